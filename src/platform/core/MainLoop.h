@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/core/Host.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class Stage;
+
+// The runtime's application object: lifecycle events ("activate", "deactivate", "exiting") and the
+// request to exit.
+class NativeApplication : public EventDispatcher {
+public:
+    void exit(int code = 0);
+    std::optional<int> exitCode() const { return _exitCode; }
+
+    // The ambient playback mode and the memory reclaim request: nothing to do on this platform,
+    // but the calls are counted so that tests can see them.
+    void setAmbientAudioMode(bool ambient) { _ambientAudio = ambient; }
+    bool ambientAudioMode() const { return _ambientAudio; }
+    void requestMemoryReclaim() { ++_reclaimRequests; }
+    int memoryReclaimRequests() const { return _reclaimRequests; }
+
+private:
+    std::optional<int> _exitCode;
+    bool _ambientAudio = false;
+    int _reclaimRequests = 0;
+};
+
+// The one main loop. Everything the game does runs on it, one frame after another, in this order:
+//   1. the host advances the clock and hands over the frame's input;
+//   2. input is delivered (pointer events to the stage's objects, keys to the stage, lifecycle
+//      events to the application);
+//   3. due timers fire, then the audio pump brings the mixer up to the clock;
+//   4. work queued before this frame began completes, in the order queued (loads, sound ends...);
+//   5. playing clips advance one frame;
+//   6. "enterFrame" goes to its listeners in the order they were added;
+//   7. the stage is rendered and presented.
+// An exception that escapes any of these is logged and the loop goes on.
+class MainLoop {
+public:
+    MainLoop(Host& host, std::shared_ptr<Stage> stage);
+    ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+
+    // The loop that is running now (the most recently created one still alive), or null.
+    static MainLoop* current();
+
+    void runFrame();
+    // Runs frames until the application exits; returns its exit code.
+    int run();
+
+    // Queues work that completes on a later frame, never inside the call that queued it.
+    void post(std::function<void()> work);
+    std::size_t pendingWork() const { return _queue.size(); }
+
+    Clock& clock() { return _host.clock(); }
+    Host& host() { return _host; }
+    Stage& stage() { return *_stage; }
+    std::shared_ptr<Stage> stagePtr() { return _stage; }
+    NativeApplication& application() { return *_application; }
+    std::uint64_t frameCount() const { return _frameCount; }
+
+    // The mixer's hook, called once a frame with the clock's time (after timers, before queued work,
+    // so a sound that ends queues its end event for this very frame).
+    static void setAudioPump(std::function<void(double nowMs)> pump);
+
+    // Runs `work`, logging any exception that escapes it (the loop's error boundary).
+    static void guarded(const char* phase, const std::function<void()>& work);
+
+private:
+    void deliverInput(const InputEvent& e);
+
+    Host& _host;
+    std::shared_ptr<Stage> _stage;
+    std::shared_ptr<NativeApplication> _application;
+    std::deque<std::function<void()>> _queue;
+    std::vector<InputEvent> _input;
+    std::uint64_t _frameCount = 0;
+    MainLoop* _previous;
+};
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/Sprite.h"
+#include "platform/events/KeyboardEvent.h"
+#include "platform/events/MouseEvent.h"
+
+namespace platform {
+
+namespace {
+
+struct Hit {
+    bool hit = false;
+    DisplayObject* target = nullptr; // the object that takes the input; null while none has
+};
+
+// Finds what the drawn content at `global` belongs to. A hit on content that takes no input of its own
+// goes to the nearest ancestor that does; a container whose children take no input is the target for
+// its whole subtree. Invisible objects and masks are skipped; alpha does not matter.
+Hit findHit(DisplayObject& obj, const Point& global, const Matrix& concat) {
+    if (!obj.visible() || obj.isMask())
+        return {};
+    if (const auto& mask = obj.mask()) {
+        if (!mask->subtreeContains(global, mask->concatenatedMatrix(), true))
+            return {};
+    }
+    auto takes = [&](DisplayObject& o) { return o.isInteractive() && o.mouseEnabled() ? &o : nullptr; };
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&obj);
+    if (!container) {
+        if (!obj.contentContains(concat.inverted().transformPoint(global), true))
+            return {};
+        return {true, takes(obj)};
+    }
+    if (auto* sprite = dynamic_cast<Sprite*>(&obj); sprite && sprite->hitArea()) {
+        const auto& area = sprite->hitArea();
+        if (area->subtreeContains(global, area->concatenatedMatrix(), true))
+            return {true, takes(obj)};
+    }
+    const auto& kids = container->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        DisplayObject& child = **it;
+        Hit h = findHit(child, global, Matrix::multiply(concat, child.matrix()));
+        if (!h.hit)
+            continue;
+        if (!container->mouseChildren())
+            return {true, takes(obj)};
+        if (h.target)
+            return h;
+        return {true, takes(obj)};
+    }
+    if (obj.contentContains(concat.inverted().transformPoint(global), true))
+        return {true, takes(obj)};
+    return {};
+}
+
+} // namespace
+
+Stage::Stage(int width, int height)
+    : _width(width), _height(height), _fullWidth(width), _fullHeight(height) {}
+
+void Stage::setStageSize(int width, int height) {
+    if (width == _width && height == _height)
+        return;
+    _width = width;
+    _height = height;
+    touch();
+    dispatchEvent(Event(Event::RESIZE));
+}
+
+std::shared_ptr<DisplayObject> Stage::hitTarget(double x, double y) {
+    Hit h = findHit(*this, {x, y}, matrix());
+    DisplayObject* t = h.target ? h.target : this;
+    return t->self();
+}
+
+void Stage::dispatchMouse(const std::shared_ptr<DisplayObject>& target, const char* type) {
+    if (!target)
+        return;
+    Point local = target->globalToLocal(_pointer);
+    target->dispatchEvent(MouseEvent(type, true, _pointer.x, _pointer.y, local.x, local.y, _pointerDown));
+}
+
+void Stage::handlePointer(InputEvent::Kind kind, double x, double y) {
+    _pointer = {x, y};
+    auto target = hitTarget(x, y);
+    auto over = _overTarget.lock();
+    if (target != over) {
+        dispatchMouse(over, MouseEvent::MOUSE_OUT);
+        _overTarget = target;
+        dispatchMouse(target, MouseEvent::MOUSE_OVER);
+    }
+    switch (kind) {
+    case InputEvent::Kind::PointerDown:
+        _pointerDown = true;
+        _pressTarget = target;
+        dispatchMouse(target, MouseEvent::MOUSE_DOWN);
+        break;
+    case InputEvent::Kind::PointerMove:
+        dispatchMouse(target, MouseEvent::MOUSE_MOVE);
+        break;
+    case InputEvent::Kind::PointerUp: {
+        _pointerDown = false;
+        // The release bubbles from the object under the pointer, so it always reaches the stage.
+        dispatchMouse(target, MouseEvent::MOUSE_UP);
+        auto pressed = _pressTarget.lock();
+        _pressTarget.reset();
+        if (pressed && pressed == target)
+            dispatchMouse(target, MouseEvent::CLICK);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Stage::handleKey(bool down, unsigned keyCode) {
+    dispatchEvent(KeyboardEvent(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, keyCode));
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/core/Host.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// The root of the display list, in device pixels. It routes pointer input to the topmost visible
+// object under the pointer and sends keys to itself.
+class Stage : public DisplayObjectContainer {
+public:
+    static constexpr double DEFAULT_FRAME_RATE = 60;
+
+    Stage(int width, int height);
+
+    int stageWidth() const { return _width; }
+    int stageHeight() const { return _height; }
+    // Changes the size and dispatches "resize".
+    void setStageSize(int width, int height);
+    // The full-screen size of the device (the stage may be smaller in a window).
+    int fullScreenWidth() const { return _fullWidth; }
+    int fullScreenHeight() const { return _fullHeight; }
+    void setFullScreenSize(int w, int h) {
+        _fullWidth = w;
+        _fullHeight = h;
+    }
+
+    double frameRate() const { return _frameRate; }
+    void setFrameRate(double fps) { _frameRate = fps; }
+    std::uint32_t color() const { return _color; }
+    void setColor(std::uint32_t rgb) {
+        _color = rgb & 0xffffff;
+        touch();
+    }
+    // Stored as set ("noScale", "TL", "high", "fullScreenInteractive"...); this platform never scales
+    // the stage itself.
+    std::string scaleMode = "noScale";
+    std::string align = "TL";
+    std::string quality = "high";
+    std::string displayState = "normal";
+
+    // Pointer routing.
+    void handlePointer(InputEvent::Kind kind, double x, double y);
+    void handleKey(bool down, unsigned keyCode);
+    Point pointerPosition() const { return _pointer; }
+    bool pointerDown() const { return _pointerDown; }
+    // The object that would receive a pointer event at the stage point (the stage itself when no
+    // object takes it).
+    std::shared_ptr<DisplayObject> hitTarget(double x, double y);
+
+private:
+    void dispatchMouse(const std::shared_ptr<DisplayObject>& target, const char* type);
+
+    int _width, _height;
+    int _fullWidth, _fullHeight;
+    double _frameRate = DEFAULT_FRAME_RATE;
+    std::uint32_t _color = 0x000000;
+    Point _pointer;
+    bool _pointerDown = false;
+    std::weak_ptr<DisplayObject> _pressTarget;
+    std::weak_ptr<DisplayObject> _overTarget;
+};
+
+} // namespace platform
