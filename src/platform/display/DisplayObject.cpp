@@ -32,6 +32,7 @@ DisplayObject::~DisplayObject() {
 }
 
 void DisplayObject::touch() {
+    _matrixValid = false;
     for (DisplayObject* o = this; o; o = o->_parent)
         ++o->_revision;
 }
@@ -82,6 +83,14 @@ void DisplayObject::setVisible(bool v) {
 }
 
 Matrix DisplayObject::matrix() const {
+    if (!_matrixValid) {
+        _matrixCache = computeMatrix();
+        _matrixValid = true;
+    }
+    return _matrixCache;
+}
+
+Matrix DisplayObject::computeMatrix() const {
     double sx = _scaleX;
     if (_rotationY != 0)
         sx *= std::cos(_rotationY * DEG);

@@ -142,6 +142,7 @@ private:
     // Timeline placement: moves the object without marking it as scripted.
     void placeFromTimeline(const Matrix& m, double alpha, const ColorTransform& ct, bool visible);
     void decompose(const Matrix& m);
+    Matrix computeMatrix() const;
 
     std::string _name;
     double _x = 0, _y = 0;
@@ -161,6 +162,8 @@ private:
     DisplayObjectContainer* _parent = nullptr;
     Value _values;
     std::uint64_t _revision = 0;
+    mutable Matrix _matrixCache;
+    mutable bool _matrixValid = false;
 };
 
 } // namespace platform
