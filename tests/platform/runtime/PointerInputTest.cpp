@@ -84,9 +84,9 @@ TEST(PointerInput, EventsBubbleToTheStageWithStageAndLocalCoordinates) {
          {std::static_pointer_cast<DisplayObject>(s.ok), std::static_pointer_cast<DisplayObject>(s.panel),
           std::static_pointer_cast<DisplayObject>(s.driver.stagePtr())}) {
         for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK}) {
-            obj->addEventListener(type, [&log, obj](Event& e) {
+            obj->addEventListener(type, [&log, name = obj->name()](Event& e) {
                 auto& m = dynamic_cast<MouseEvent&>(e);
-                log.push_back(obj->name() + ":" + e.type() + "@" + std::to_string(int(m.stageX)) + "," +
+                log.push_back(name + ":" + e.type() + "@" + std::to_string(int(m.stageX)) + "," +
                               std::to_string(int(m.localX)));
             });
         }
