@@ -6,11 +6,16 @@
 #include "platform/display/Stage.h"
 
 #include <exception>
+#include <vector>
 
 namespace platform {
 
 namespace {
-MainLoop* g_current = nullptr;
+// Live loops in the order made; the current one is the newest still alive.
+std::vector<MainLoop*>& liveLoops() {
+    static std::vector<MainLoop*> loops;
+    return loops;
+}
 std::function<void(double)>& audioPump() {
     static std::function<void(double)> pump;
     return pump;
@@ -29,18 +34,16 @@ void NativeApplication::exit(int code) {
 }
 
 MainLoop::MainLoop(Host& host, std::shared_ptr<Stage> stage)
-    : _host(host), _stage(std::move(stage)), _application(std::make_shared<NativeApplication>()),
-      _previous(g_current) {
-    g_current = this;
+    : _host(host), _stage(std::move(stage)), _application(std::make_shared<NativeApplication>()) {
+    liveLoops().push_back(this);
 }
 
 MainLoop::~MainLoop() {
-    if (g_current == this)
-        g_current = _previous;
+    std::erase(liveLoops(), this);
 }
 
 MainLoop* MainLoop::current() {
-    return g_current;
+    return liveLoops().empty() ? nullptr : liveLoops().back();
 }
 
 void MainLoop::guarded(const char* phase, const std::function<void()>& work) {

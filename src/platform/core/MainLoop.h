@@ -84,7 +84,6 @@ private:
     std::deque<std::function<void()>> _queue;
     std::vector<InputEvent> _input;
     std::uint64_t _frameCount = 0;
-    MainLoop* _previous;
 };
 
 } // namespace platform

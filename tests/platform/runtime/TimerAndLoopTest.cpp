@@ -135,3 +135,13 @@ TEST(MainLoop, LifecycleAndExit) {
     EXPECT_EQ(driver.loop().run(), 3);
     EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", "exiting"}));
 }
+
+TEST(MainLoop, CurrentIsTheNewestLiveLoopWhateverOrderTheyEnd) {
+    auto first = std::make_unique<HeadlessDriver>();
+    auto second = std::make_unique<HeadlessDriver>();
+    EXPECT_EQ(MainLoop::current(), &second->loop());
+    first.reset();
+    EXPECT_EQ(MainLoop::current(), &second->loop());
+    second.reset();
+    EXPECT_EQ(MainLoop::current(), nullptr);
+}
