@@ -70,6 +70,10 @@ public:
     const SoundTransform& soundTransform() const { return _soundTransform; }
     void setSoundTransform(const SoundTransform& t) { _soundTransform = t; }
 
+    // A hint that the subtree may be drawn from a cached raster (the renderer decides).
+    bool cacheAsBitmap() const { return _cacheAsBitmap; }
+    void setCacheAsBitmap(bool v) { _cacheAsBitmap = v; }
+
     // Whether this object takes pointer input itself (shapes and bitmaps never do).
     bool mouseEnabled() const { return _mouseEnabled; }
     void setMouseEnabled(bool v) { _mouseEnabled = v; }
@@ -154,6 +158,7 @@ private:
     bool _mouseEnabled = true;
     bool _scriptedTransform = false;
     bool _scriptedColor = false;
+    bool _cacheAsBitmap = false;
     ColorTransform _colorTransform;
     std::vector<std::shared_ptr<BitmapFilter>> _filters;
     std::shared_ptr<DisplayObject> _mask;

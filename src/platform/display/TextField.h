@@ -58,6 +58,17 @@ public:
     void setWordWrap(bool v);
     bool selectable() const { return _selectable; }
     void setSelectable(bool v) { _selectable = v; }
+    // An opaque box drawn behind the text.
+    bool background() const { return _background; }
+    void setBackground(bool v) {
+        _background = v;
+        touch();
+    }
+    std::uint32_t backgroundColor() const { return _backgroundColor; }
+    void setBackgroundColor(std::uint32_t rgb) {
+        _backgroundColor = rgb & 0xffffff;
+        touch();
+    }
 
     // The box in local coordinates (before this object's transform).
     double boxX() const { return _boxX; }
@@ -93,6 +104,8 @@ private:
     bool _multiline = false;
     bool _wordWrap = false;
     bool _selectable = true;
+    bool _background = false;
+    std::uint32_t _backgroundColor = 0xffffff;
     double _boxX = 0;
     double _boxWidth = 100;
     double _boxHeight = 100;
