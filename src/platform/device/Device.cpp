@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include "platform/device/ImmersiveMode.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/device/AlertDialogExtension.h"
@@ -118,6 +120,7 @@ void Device::reset() {
     AlertDialogExtension::resetSettings();
     ExpansionFiles::resetSettings();
     StoreLinks::resetSettings();
+    ImmersiveMode::resetSettings();
     InstallAttribution::instance().reset();
 }
 

@@ -13,6 +13,10 @@ public:
     static bool enter(bool option = false);
     static int width();
     static int height();
+
+    // Tests make the request fail (a device that refuses immersive mode).
+    static void setEnterSucceeds(bool succeeds);
+    static void resetSettings();
 };
 
 } // namespace platform

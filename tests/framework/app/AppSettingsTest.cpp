@@ -1,6 +1,7 @@
 #include "framework/app/AppSettings.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/device/ImmersiveMode.h"
 #include "platform/display/Stage.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,12 @@ struct Row {
     const char* os; // nullptr: the platform gives none
     int w, h;
     bool packaged;
-    bool immersive;
+    bool immersive; // the facility is present
     double scale;
     bool hd;
     double logicalW, logicalH;
     const char* scaledLine; // nullptr: no "**SCALED SIZE" line
+    bool immersiveFails = false;
 };
 
 const Row ROWS[] = {
@@ -40,6 +42,8 @@ const Row ROWS[] = {
      "**SCALED SIZE: 1704 x 1152"},
     {"a full-HD phone", "android", 1920, 1080, true, true, 1299.0 / 768, true, 1920 / (1299.0 / 768),
      1080 / (1299.0 / 768), "**SCALED SIZE: 1920 x 1299"},
+    {"a failed immersive request keeps the full-screen size", "android", 1280, 800, true, true, 866.0 / 768,
+     false, 1280 / (866.0 / 768), 800 / (866.0 / 768), "**SCALED SIZE: 1280 x 866", true},
     {"iOS at 2048", "ios", 2048, 1536, true, false, 2, true, 1024, 768, nullptr},
     {"iOS at 2047", "ios", 1536, 2047, true, false, 1, false, 2047, 1536, nullptr},
     {"outside the packaged runtime", nullptr, 1280, 800, false, false, 1, false, 1280, 800, nullptr},
@@ -55,11 +59,13 @@ protected:
 TEST_P(AppSettingsQuality, ScaleHdAndLogicalScreen) {
     const Row& r = GetParam();
     platform::DeviceProfile profile = platform::DeviceProfile::standard();
-    profile.width = r.w;
-    profile.height = r.h;
+    // A refused immersive request must not take the immersive size: make it differ.
+    profile.width = r.immersiveFails ? 1920 : r.w;
+    profile.height = r.immersiveFails ? 1080 : r.h;
     profile.packaged = r.packaged;
     platform::Device::setProfile(profile);
     platform::Device::setPresent("immersive", r.immersive);
+    platform::ImmersiveMode::setEnterSucceeds(!r.immersiveFails);
     platform::Stage stage(r.w, r.h);
 
     AppSettings settings;
