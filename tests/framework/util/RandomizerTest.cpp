@@ -1,0 +1,136 @@
+#include "framework/util/Randomizer.h"
+
+#include "platform/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace framework;
+
+namespace {
+
+constexpr int DRAWS = 20000;
+
+class RandomizerTest : public ::testing::Test {
+protected:
+    RandomizerTest() { platform::Random::seed(20240611); }
+    ~RandomizerTest() override { platform::Random::seed(platform::Random::DEFAULT_SEED); }
+};
+
+TEST_F(RandomizerTest, RealsStayInsideTheirBoundsEitherWayRound) {
+    double low = 1e9, high = -1e9;
+    for (int i = 0; i < DRAWS; ++i) {
+        double v = Randomizer::getRandom(2, 7);
+        ASSERT_GE(v, 2);
+        ASSERT_LT(v, 7);
+        low = std::min(low, v);
+        high = std::max(high, v);
+        double r = Randomizer::getRandom(10, 0);
+        ASSERT_GT(r, 0);
+        ASSERT_LE(r, 10);
+        ASSERT_EQ(Randomizer::getRandom(5, 5), 5);
+    }
+    // The draws cover the range.
+    EXPECT_LT(low, 2.01);
+    EXPECT_GT(high, 6.99);
+}
+
+TEST_F(RandomizerTest, TheExcludedBoundIsNeverReturnedWhereRoundingWouldReachIt) {
+    // One step of a double wide: half of all draws would round onto the far bound.
+    const double lo = 1.0, hi = std::nextafter(1.0, 2.0);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(Randomizer::getRandom(lo, hi), lo);
+        ASSERT_EQ(Randomizer::getRandom(hi, lo), hi);
+    }
+}
+
+TEST_F(RandomizerTest, TheSameSeedGivesTheSameDraws) {
+    platform::Random::seed(7);
+    std::vector<double> first;
+    for (int i = 0; i < 5; ++i)
+        first.push_back(Randomizer::getRandom(0, 100));
+    platform::Random::seed(7);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Randomizer::getRandom(0, 100), first[static_cast<std::size_t>(i)]);
+}
+
+TEST_F(RandomizerTest, PointsInARectangleHaveWholeXAndFreeY) {
+    const platform::Rectangle rect{10.5, 3, 9.5, 2}; // x from 10.5 to 20, y from 3 to 5
+    std::vector<int> xs;
+    bool fractionalY = false;
+    for (int i = 0; i < DRAWS; ++i) {
+        auto p = Randomizer::getRandomPointInRect(rect);
+        ASSERT_EQ(p.x, std::trunc(p.x));
+        ASSERT_GE(p.x, 10);
+        ASSERT_LE(p.x, 19);
+        ASSERT_GE(p.y, 3);
+        ASSERT_LT(p.y, 5);
+        xs.push_back(static_cast<int>(p.x));
+        fractionalY = fractionalY || p.y != std::trunc(p.y);
+    }
+    EXPECT_EQ(*std::min_element(xs.begin(), xs.end()), 10);
+    EXPECT_EQ(*std::max_element(xs.begin(), xs.end()), 19);
+    EXPECT_TRUE(fractionalY);
+    // Towards zero on the negative side too.
+    auto p = Randomizer::getRandomPointInRect({-3.5, 0, 1, 1}); // x from -3.5 to -2.5
+    EXPECT_TRUE(p.x == -3 || p.x == -2);
+}
+
+TEST_F(RandomizerTest, ShufflesACopyOrInPlace) {
+    const std::vector<int> original{1, 2, 3, 4, 5, 6, 7, 8};
+    std::vector<int> given = original;
+    bool reordered = false;
+    for (int i = 0; i < 20; ++i) {
+        auto out = Randomizer::shuffleArray(given);
+        EXPECT_EQ(given, original);
+        EXPECT_TRUE(std::is_permutation(out.begin(), out.end(), original.begin(), original.end()));
+        reordered = reordered || out != original;
+    }
+    EXPECT_TRUE(reordered);
+
+    std::vector<int> inPlace = original;
+    auto& same = Randomizer::shuffleArrayInPlace(inPlace);
+    EXPECT_EQ(&same, &inPlace);
+    EXPECT_TRUE(std::is_permutation(inPlace.begin(), inPlace.end(), original.begin(), original.end()));
+    EXPECT_NE(inPlace, original);
+}
+
+TEST_F(RandomizerTest, ShufflesRuntimeArraysByCopyOrInPlace) {
+    using platform::Value;
+    Value array = Value::array({1, 2, 3});
+    Value copy = Randomizer::shuffleArray(array);
+    EXPECT_NE(copy.arrayData(), array.arrayData());
+    EXPECT_EQ(array, Value::array({1, 2, 3}));
+    ASSERT_EQ(copy.size(), 3u);
+    std::vector<int> items{copy.at(0).asInt(), copy.at(1).asInt(), copy.at(2).asInt()};
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(items, (std::vector<int>{1, 2, 3}));
+
+    Value big = Value::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Value before = big.clone();
+    Value same = Randomizer::shuffleArray(big, false);
+    EXPECT_EQ(same.arrayData(), big.arrayData());
+    EXPECT_NE(big, before);
+
+    EXPECT_EQ(Randomizer::shuffleArray(Value("text")), Value("text"));
+}
+
+TEST_F(RandomizerTest, WeightedChoice) {
+    std::vector<int> hits(3);
+    for (int i = 0; i < DRAWS; ++i)
+        ++hits[static_cast<std::size_t>(Randomizer::getIntWithProbabilities({1, 1, 2}))];
+    EXPECT_NEAR(hits[2] / double(DRAWS), 0.5, 0.02);
+    EXPECT_NEAR(hits[0] / double(DRAWS), 0.25, 0.02);
+    EXPECT_NEAR(hits[1] / double(DRAWS), 0.25, 0.02);
+
+    EXPECT_EQ(Randomizer::getIntWithProbabilities({0, 0, 0}), 2);
+    EXPECT_EQ(Randomizer::getIntWithProbabilities({}), -1);
+    // Weights need not add up to 1; a zero weight is never chosen when others are not.
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_NE(Randomizer::getIntWithProbabilities({5, 0, 15}), 1);
+}
+
+} // namespace
