@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""Expands the placeholder sources in assets-src/ into the tree the game loads:
+
+    <out>/app/assets/sd/..., assets/hd/...   art packages (same names; HD differs only in pictures)
+    <out>/app/assets/audio/...               placeholder sounds (MP3, synthesised with sox, encoded by lame)
+    <out>/app/docs/...                       the privacy and terms pages
+    <out>/app/main.<code>.<package>.obb      the expansion archive of assets/ and docs/
+    <out>/app/main_validation.txt            its descriptor: "<size> <name>"
+
+The output is keyed by a hash of every input (these scripts, the sources, the tools' versions and
+the settings): when the hash matches, nothing is done, so several build folders share one
+generation. Regenerating gives the same bytes.
+"""
+
+import argparse
+import fcntl
+import hashlib
+import importlib.util
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+sys.dont_write_bytecode = True
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(TOOLS)
+SOURCES = os.path.join(ROOT, "assets-src")
+sys.path.insert(0, os.path.join(TOOLS, "assetgen"))
+
+HASH_FILE = ".source-hash"
+DEFINITIONS = ("sd", "hd")
+ZIP_TIME = (1980, 1, 1, 0, 0, 0)
+SAMPLE_RATE = 44100
+
+
+def input_files():
+    files = [os.path.abspath(__file__)]
+    for base in (os.path.join(TOOLS, "assetgen"), SOURCES):
+        for folder, dirs, names in os.walk(base):
+            dirs[:] = sorted(d for d in dirs if d != "__pycache__")
+            files += [os.path.join(folder, n) for n in sorted(names) if not n.endswith(".pyc")]
+    return files
+
+
+def tool_version(args):
+    try:
+        out = subprocess.run(args, capture_output=True, text=True, check=False)
+        return (out.stdout + out.stderr).splitlines()[0] if (out.stdout + out.stderr) else ""
+    except OSError:
+        return "missing"
+
+
+def source_hash(settings):
+    h = hashlib.sha256()
+    for path in input_files():
+        h.update(os.path.relpath(path, ROOT).encode() + b"\0")
+        with open(path, "rb") as f:
+            h.update(f.read() + b"\0")
+    for line in (tool_version(["sox", "--version"]), tool_version(["lame", "--version"]), settings):
+        h.update(line.encode() + b"\0")
+    return h.hexdigest()
+
+
+def load_module(path):
+    name = "assetsrc_" + os.path.splitext(os.path.basename(path))[0]
+    spec = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode("utf-8"))
+
+
+def make_packages(app):
+    folder = os.path.join(SOURCES, "packages")
+    count = 0
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".py"):
+            continue
+        module = load_module(os.path.join(folder, name))
+        # Screen and game art comes in both definitions; sound packages live once under audio/.
+        targets = [getattr(module, "FOLDER")] if hasattr(module, "FOLDER") else list(DEFINITIONS)
+        for target in targets:
+            pkg = module.build(target)
+            write(os.path.join(app, "assets", target, module.PATH + ".art"), pkg.to_json())
+            for relative, data in getattr(pkg, "files", {}).items():
+                write(os.path.join(app, "assets", target, relative), data)
+            count += 1
+    return count
+
+
+def synth_effects(kind, seconds, pitch):
+    s, f = seconds, pitch
+    table = {
+        "beep": ["synth", s, "sine", f, "gain", -8, "fade", "q", 0.005, s, min(0.04, s / 2)],
+        "click": ["synth", s, "square", f, "gain", -14, "fade", "q", 0.001, s, s * 0.8],
+        "chime": ["synth", s, "pluck", f, "gain", -6, "fade", "q", 0.002, s, s * 0.6],
+        "fall": ["synth", s, "sine", f"{f}-{f / 2}", "gain", -8, "fade", "q", 0.01, s, min(0.1, s / 2)],
+        "buzz": ["synth", s, "sawtooth", f, "gain", -16, "tremolo", 8, 60, "fade", "q", 0.01, s,
+                 min(0.1, s / 2)],
+        "drone": ["synth", s, "sine", f, "gain", -10, "tremolo", 0.5, 30, "fade", "q", min(0.5, s / 4), s,
+                  min(0.5, s / 4)],
+        "sweep": ["synth", s, "sine", f"{f}:{f * 2}", "gain", -8, "fade", "q", 0.01, s, min(0.08, s / 2)],
+    }
+    if kind not in table:
+        raise SystemExit(f"unknown sound kind '{kind}'")
+    return [str(round(v, 6)) if isinstance(v, float) else str(v) for v in table[kind]]
+
+
+def make_sounds(app, scratch):
+    count = 0
+    with open(os.path.join(SOURCES, "sounds.txt"), encoding="utf-8") as f:
+        for number, line in enumerate(f, start=1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            parts = line.split()
+            if len(parts) != 4:
+                raise SystemExit(f"sounds.txt:{number}: expected path, kind, length and pitch")
+            relative, kind, ms, pitch = parts[0], parts[1], int(parts[2]), float(parts[3])
+            wav = os.path.join(scratch, "sound.wav")
+            out = os.path.join(app, "assets", "audio", relative)
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            # -R: repeatable noise and plucks, so the bytes are the same on every run.
+            subprocess.run(["sox", "-R", "-n", "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", wav]
+                           + synth_effects(kind, ms / 1000, pitch), check=True)
+            subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", wav, out], check=True)
+            count += 1
+    return count
+
+
+def copy_docs(app):
+    src = os.path.join(SOURCES, "docs")
+    for name in sorted(os.listdir(src)):
+        with open(os.path.join(src, name), "rb") as f:
+            write(os.path.join(app, "docs", name), f.read())
+
+
+def make_archive(app, name):
+    archive = os.path.join(app, name)
+    entries = []
+    for top in ("assets", "docs"):
+        for folder, dirs, names in os.walk(os.path.join(app, top)):
+            dirs.sort()
+            entries += [os.path.join(folder, n) for n in sorted(names)]
+    with zipfile.ZipFile(archive, "w") as z:
+        for path in entries:
+            info = zipfile.ZipInfo(os.path.relpath(path, app), date_time=ZIP_TIME)
+            info.compress_type = zipfile.ZIP_DEFLATED
+            info.create_system = 3
+            info.external_attr = 0o644 << 16
+            with open(path, "rb") as f:
+                z.writestr(info, f.read(), compresslevel=9)
+    size = os.path.getsize(archive)
+    write(os.path.join(app, "main_validation.txt"), f"{size} {name}")
+    return size
+
+
+def generate(out, version_code, package_name, digest):
+    parent = os.path.dirname(os.path.abspath(out))
+    os.makedirs(parent, exist_ok=True)
+    work = tempfile.mkdtemp(prefix=".generated-", dir=parent)
+    try:
+        app = os.path.join(work, "app")
+        packages = make_packages(app)
+        sounds = make_sounds(app, work)
+        copy_docs(app)
+        name = f"main.{version_code}.{package_name}.obb"
+        size = make_archive(app, name)
+        os.remove(os.path.join(work, "sound.wav")) if os.path.exists(os.path.join(work, "sound.wav")) else None
+        write(os.path.join(work, HASH_FILE), digest + "\n")
+        # Swap the finished tree in whole, so no reader sees half of one.
+        old = None
+        if os.path.exists(out):
+            old = out + ".old-" + str(os.getpid())
+            os.rename(out, old)
+        os.rename(work, out)
+        work = None
+        if old:
+            shutil.rmtree(old, ignore_errors=True)
+        print(f"assets: {packages} packages, {sounds} sounds, archive {name} ({size} bytes) in {out}")
+    finally:
+        if work:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(ROOT, "generated"))
+    parser.add_argument("--version-code", default="100")
+    parser.add_argument("--package-name", default="com.quorvale.game")
+    parser.add_argument("--stamp", help="a file to touch once the tree is up to date (for the build)")
+    parser.add_argument("--force", action="store_true", help="generate even when the hash matches")
+    args = parser.parse_args()
+
+    out = os.path.abspath(args.out)
+    digest = source_hash(f"{args.version_code} {args.package_name}")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    # One generation at a time, whichever build asks.
+    with open(out + ".lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        current = None
+        try:
+            with open(os.path.join(out, HASH_FILE), encoding="utf-8") as f:
+                current = f.read().strip()
+        except OSError:
+            pass
+        if args.force or current != digest:
+            generate(out, args.version_code, args.package_name, digest)
+    if args.stamp:
+        os.makedirs(os.path.dirname(os.path.abspath(args.stamp)), exist_ok=True)
+        with open(args.stamp, "w", encoding="utf-8") as f:
+            f.write(digest + "\n")
+
+
+if __name__ == "__main__":
+    main()
