@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace platform {
@@ -18,26 +20,26 @@ std::vector<std::pair<std::string, Value>>* entriesOf(const Value& v) {
     return nullptr;
 }
 
-bool deepEqual(const Value& a, const Value& b, int depth);
+// Pairs of containers already being compared: a pair met again counts as equal, so shared and
+// self-referring values compare in time proportional to their size.
+using SeenPairs = std::set<std::pair<const void*, const void*>>;
+
+bool deepEqual(const Value& a, const Value& b, SeenPairs& seen);
 
 bool entriesEqual(const std::vector<std::pair<std::string, Value>>& x,
-                  const std::vector<std::pair<std::string, Value>>& y, int depth) {
+                  const std::vector<std::pair<std::string, Value>>& y, SeenPairs& seen) {
     if (x.size() != y.size())
         return false;
-    for (const auto& [k, v] : x) {
-        auto it = std::find_if(y.begin(), y.end(), [&](const auto& e) { return e.first == k; });
-        if (it == y.end() || !deepEqual(v, it->second, depth + 1))
+    for (const auto& entry : x) {
+        const std::string& key = entry.first;
+        auto it = std::find_if(y.begin(), y.end(), [&key](const auto& e) { return e.first == key; });
+        if (it == y.end() || !deepEqual(entry.second, it->second, seen))
             return false;
     }
     return true;
 }
 
-// Depth-limited so a value that refers to itself compares without recursing forever.
-constexpr int MAX_COMPARE_DEPTH = 256;
-
-bool deepEqual(const Value& a, const Value& b, int depth) {
-    if (depth > MAX_COMPARE_DEPTH)
-        return false;
+bool deepEqual(const Value& a, const Value& b, SeenPairs& seen) {
     if (a.type() != b.type())
         return false;
     switch (a.type()) {
@@ -57,29 +59,35 @@ bool deepEqual(const Value& a, const Value& b, int depth) {
     case Value::Type::Array: {
         auto* x = a.arrayData();
         auto* y = b.arrayData();
-        if (x == y)
+        if (x == y || !seen.insert({x, y}).second)
             return true;
         if (x->items.size() != y->items.size() || x->isVector != y->isVector ||
             x->elementClass != y->elementClass)
             return false;
         for (std::size_t i = 0; i < x->items.size(); ++i)
-            if (!deepEqual(x->items[i], y->items[i], depth + 1))
+            if (!deepEqual(x->items[i], y->items[i], seen))
                 return false;
-        return entriesEqual(x->named, y->named, depth);
+        return entriesEqual(x->named, y->named, seen);
     }
     case Value::Type::Object: {
         auto* x = a.objectData();
         auto* y = b.objectData();
-        if (x == y)
+        if (x == y || !seen.insert({x, y}).second)
             return true;
-        return x->className == y->className && entriesEqual(x->fields, y->fields, depth);
+        return x->className == y->className && entriesEqual(x->fields, y->fields, seen);
     }
     }
     return false;
 }
 
-void writeString(std::ostringstream& out, const Value& v, int depth) {
-    if (depth > 32) {
+// A readable form is for logs: it stops growing past this many characters, and a container already on
+// the path being written shows as "[cycle]".
+constexpr std::size_t MAX_TEXT = 64 * 1024;
+// Deeper nesting than this is cut off (an honest record is far shallower).
+constexpr int MAX_DEPTH = 256;
+
+void writeString(std::ostringstream& out, const Value& v, std::set<const void*>& path, int depth) {
+    if (depth > MAX_DEPTH || static_cast<std::size_t>(out.tellp()) > MAX_TEXT) {
         out << "...";
         return;
     }
@@ -111,25 +119,35 @@ void writeString(std::ostringstream& out, const Value& v, int depth) {
         return;
     case Value::Type::Array: {
         auto* a = v.arrayData();
+        if (!path.insert(a).second) {
+            out << "[cycle]";
+            return;
+        }
         for (std::size_t i = 0; i < a->items.size(); ++i) {
             if (i)
                 out << ',';
-            writeString(out, a->items[i], depth + 1);
+            writeString(out, a->items[i], path, depth + 1);
         }
+        path.erase(a);
         return;
     }
     case Value::Type::Object: {
         auto* o = v.objectData();
+        if (!path.insert(o).second) {
+            out << "[cycle]";
+            return;
+        }
         out << '{';
         bool first = true;
-        for (const auto& [k, f] : o->fields) {
+        for (const auto& field : o->fields) {
             if (!first)
                 out << ", ";
             first = false;
-            out << k << ": ";
-            writeString(out, f, depth + 1);
+            out << field.first << ": ";
+            writeString(out, field.second, path, depth + 1);
         }
         out << '}';
+        path.erase(o);
         return;
     }
     }
@@ -224,8 +242,12 @@ const std::string& Value::asString() const {
 
 std::string Value::toString() const {
     std::ostringstream out;
-    writeString(out, *this, 0);
-    return out.str();
+    std::set<const void*> path;
+    writeString(out, *this, path, 0);
+    std::string text = out.str();
+    if (text.size() > MAX_TEXT)
+        text.resize(MAX_TEXT);
+    return text;
 }
 
 ArrayData* Value::arrayData() const {
@@ -329,36 +351,45 @@ std::vector<std::string> Value::keys() const {
 }
 
 Value Value::clone() const {
-    return cloneAt(0);
+    std::map<const void*, Value> copies;
+    return cloneWith(copies, 0);
 }
 
-Value Value::cloneAt(int depth) const {
-    // A value that refers to itself is cut off rather than copied without end.
-    if (depth > MAX_COMPARE_DEPTH)
+// Each container is copied once: sharing inside the value (and a value that contains itself) is kept
+// in the copy, and the work stays proportional to the value's size.
+Value Value::cloneWith(std::map<const void*, Value>& copies, int depth) const {
+    if (depth > MAX_DEPTH)
         return Value();
     if (auto* a = arrayData()) {
+        if (auto it = copies.find(a); it != copies.end())
+            return it->second;
         Value v = array();
+        copies.emplace(a, v);
         auto* c = v.arrayData();
         c->isVector = a->isVector;
         c->fixed = a->fixed;
         c->elementClass = a->elementClass;
         for (const auto& item : a->items)
-            c->items.push_back(item.cloneAt(depth + 1));
-        for (const auto& [k, item] : a->named)
-            c->named.emplace_back(k, item.cloneAt(depth + 1));
+            c->items.push_back(item.cloneWith(copies, depth + 1));
+        for (const auto& entry : a->named)
+            c->named.emplace_back(entry.first, entry.second.cloneWith(copies, depth + 1));
         return v;
     }
     if (auto* o = objectData()) {
+        if (auto it = copies.find(o); it != copies.end())
+            return it->second;
         Value v = typedObject(o->className);
-        for (const auto& [k, f] : o->fields)
-            v.objectData()->fields.emplace_back(k, f.cloneAt(depth + 1));
+        copies.emplace(o, v);
+        for (const auto& field : o->fields)
+            v.objectData()->fields.emplace_back(field.first, field.second.cloneWith(copies, depth + 1));
         return v;
     }
     return *this;
 }
 
 bool Value::operator==(const Value& other) const {
-    return deepEqual(*this, other, 0);
+    SeenPairs seen;
+    return deepEqual(*this, other, seen);
 }
 
 const Value& Value::undefinedRef() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -103,7 +104,7 @@ public:
     static const Value& undefinedRef();
 
 private:
-    Value cloneAt(int depth) const;
+    Value cloneWith(std::map<const void*, Value>& copies, int depth) const;
 
     using Storage = std::variant<Undefined, Null, bool, std::int32_t, double, std::string,
                                  std::shared_ptr<ArrayData>, std::shared_ptr<ObjectData>>;
