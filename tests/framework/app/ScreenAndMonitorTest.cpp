@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 using framework::AbstractAppScreen;
 using framework::FRMonitor;
@@ -52,16 +51,24 @@ TEST(FRMonitor, ReadsFrameRateEverySecondAndMemoryEveryFifth) {
     EXPECT_EQ(text->text(), "");
 
     driver.stage().addChild(clip);
-    const std::regex readout(R"((\d+)fps / (.+))");
+    // "NNfps / memory"
+    auto split = [](const std::string& t, int& fps, std::string& mem) {
+        auto at = t.find("fps / ");
+        if (at == std::string::npos || at == 0)
+            return false;
+        fps = std::stoi(t.substr(0, at));
+        mem = t.substr(at + 6);
+        return true;
+    };
     std::vector<std::string> memory;
     for (int second = 1; second <= 5; ++second) {
         text->setText("");
         ASSERT_TRUE(driver.stepUntil([&] { return !text->text().empty(); }, 62)) << second;
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(text->text(), m, readout)) << text->text();
-        int fps = std::stoi(m[1]);
+        int fps = 0;
+        std::string mem;
+        ASSERT_TRUE(split(text->text(), fps, mem)) << text->text();
         EXPECT_TRUE(fps == 59 || fps == 60) << text->text();
-        memory.push_back(m[2]);
+        memory.push_back(mem);
     }
     EXPECT_EQ(memory, (std::vector<std::string>{"0mb", "0mb", "0mb", "0mb", "83.25mb"}));
 
