@@ -1,6 +1,194 @@
+// The desktop program: simulates a device (a profile chosen by name) and runs the main loop in a
+// window, or headless for scripted runs, optionally writing a frame as PNG.
 #include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "platform/device/SdlHost.h"
+#include "platform/display/Stage.h"
+#include "platform/render/DemoScene.h"
+#include "platform/render/OffscreenPresenter.h"
+#include "platform/render/Renderer.h"
+#include "platform/testing/HeadlessHost.h"
 
-int main() {
-    platform::Log::write("Quorvale: the game is not assembled yet.");
-    return 0;
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_NO_DISPLAY = 2;
+// A headless run without --frames stops after one second of frames.
+constexpr long DEFAULT_HEADLESS_FRAMES = 60;
+
+constexpr const char* USAGE = R"(Usage: quorvale [options]
+
+  --headless              run without a window (virtual clock, no input)
+  --frames N              stop after N frames (headless default 60; a window runs until closed)
+  --screenshot FILE       write the last frame as PNG
+  --screenshot-frame K    write frame K instead of the last one (needs --screenshot)
+  --device NAME           the device to simulate (default android-tablet)
+  --width W, --height H   the window's size in pixels (default: fit the screen on the desktop)
+  --fullscreen            start in full screen (F11 toggles it)
+  --help                  show this help
+
+In a window: Escape is the back key, F11 toggles full screen.
+)";
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    bool fullScreen = false;
+    std::optional<long> frames;
+    std::string screenshot;
+    std::optional<long> screenshotFrame;
+    std::string device = platform::DeviceProfile::DEFAULT_NAME;
+    int width = 0;
+    int height = 0;
+};
+
+std::optional<long> number(std::string_view text, long min) {
+    long v = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || v < min)
+        return std::nullopt;
+    return v;
+}
+
+// Fills `out` from the arguments; an error message when they are wrong.
+std::optional<std::string> parse(int argc, char** argv, CommandLine& out) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc)
+                return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            out.help = true;
+        } else if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--fullscreen") {
+            out.fullScreen = true;
+        } else if (arg == "--frames" || arg == "--screenshot-frame" || arg == "--width" ||
+                   arg == "--height") {
+            auto v = value();
+            auto n = v ? number(*v, 1) : std::nullopt;
+            if (!n)
+                return std::string(arg) + " needs a whole number of at least 1";
+            if (arg == "--frames")
+                out.frames = *n;
+            else if (arg == "--screenshot-frame")
+                out.screenshotFrame = *n;
+            else if (*n > 16384)
+                return std::string(arg) + " is too large";
+            else if (arg == "--width")
+                out.width = int(*n);
+            else
+                out.height = int(*n);
+        } else if (arg == "--screenshot" || arg == "--device") {
+            auto v = value();
+            if (!v || v->empty())
+                return std::string(arg) + " needs a value";
+            (arg == "--screenshot" ? out.screenshot : out.device) = std::string(*v);
+        } else {
+            return "unknown option " + std::string(arg);
+        }
+    }
+    if (out.screenshotFrame && out.screenshot.empty())
+        return "--screenshot-frame needs --screenshot FILE";
+    if (out.screenshotFrame && out.frames && *out.screenshotFrame > *out.frames)
+        return "--screenshot-frame is after the last frame";
+    if ((out.width > 0) != (out.height > 0))
+        return "--width and --height go together";
+    return std::nullopt;
+}
+
+// Runs frames until the application exits or `frames` have run, and writes the screenshot (of frame K,
+// or else of the last frame). Returns the exit code: the application's, or 1 when the screenshot
+// could not be written.
+int runLoop(platform::MainLoop& loop, const CommandLine& cl, std::optional<long> frames,
+            const std::function<bool(const std::string&)>& writeShot) {
+    bool shotFailed = false;
+    auto shoot = [&] {
+        if (!writeShot(cl.screenshot)) {
+            std::cerr << "quorvale: cannot write the screenshot " << cl.screenshot << "\n";
+            shotFailed = true;
+        }
+    };
+    while (!loop.application().exitCode() && (!frames || long(loop.frameCount()) < *frames)) {
+        loop.runFrame();
+        if (cl.screenshotFrame && long(loop.frameCount()) == *cl.screenshotFrame)
+            shoot();
+    }
+    if (!cl.screenshot.empty() && !cl.screenshotFrame)
+        shoot();
+    else if (cl.screenshotFrame && long(loop.frameCount()) < *cl.screenshotFrame)
+        std::cerr << "quorvale: the run ended before frame " << *cl.screenshotFrame << "; no screenshot\n";
+    int code = loop.application().exitCode().value_or(0);
+    return shotFailed && code == 0 ? 1 : code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace platform;
+    CommandLine cl;
+    if (auto error = parse(argc, argv, cl)) {
+        std::cerr << "quorvale: " << *error << " (see --help)\n";
+        return EXIT_USAGE;
+    }
+    if (cl.help) {
+        std::cout << USAGE;
+        return 0;
+    }
+    auto profile = DeviceProfile::find(cl.device);
+    if (!profile) {
+        std::cerr << "quorvale: unknown device " << cl.device << "; known devices: " << DeviceProfile::names()
+                  << "\n";
+        return EXIT_USAGE;
+    }
+    Device::setProfile(*profile);
+    Renderer::install();
+
+    auto stage = std::make_shared<Stage>(profile->width, profile->height);
+    stage->setFullScreenSize(profile->width, profile->height);
+
+    if (cl.headless) {
+        Device::setWindowed(false);
+        HeadlessHost host;
+        OffscreenPresenter presenter(host);
+        MainLoop loop(host, stage);
+        DemoScene demo(*stage);
+        auto write = [&](const std::string& file) { return presenter.writePng(*stage, file); };
+        return runLoop(loop, cl, cl.frames.value_or(DEFAULT_HEADLESS_FRAMES), write);
+    }
+
+    SdlHost::Options options;
+    options.deviceWidth = profile->width;
+    options.deviceHeight = profile->height;
+    options.windowWidth = cl.width;
+    options.windowHeight = cl.height;
+    options.fullScreen = cl.fullScreen;
+    std::string error;
+    auto host = SdlHost::open(options, error);
+    if (!host) {
+        std::cerr << "quorvale: no display to open a window on (" << error
+                  << "); run it without a window with: quorvale --headless\n";
+        return EXIT_NO_DISPLAY;
+    }
+    Device::setWindowed(true);
+    MainLoop loop(*host, stage);
+    DemoScene demo(*stage);
+    auto write = [&](const std::string& file) {
+        const Canvas* frame = host->lastFrame();
+        return frame && frame->writePng(file);
+    };
+    return runLoop(loop, cl, cl.frames, write);
 }

@@ -1,6 +1,5 @@
 // A clip from the generated packages, drawn headless and written as PNG, shows what it should where
-// it should. Built once the renderer is in the tree.
-#if __has_include("platform/render/Renderer.h") && __has_include("platform/render/Canvas.h")
+// it should.
 
 #include "ArtTestSupport.h"
 
@@ -77,5 +76,3 @@ TEST(ArtRender, AFoldedButtonRendersToARecognisablePng) {
 }
 
 } // namespace
-
-#endif

@@ -1,0 +1,194 @@
+#include "RenderTestSupport.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapFilter.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+
+#include <vector>
+
+using namespace platform;
+using rendertest::colorNear;
+
+namespace {
+
+std::shared_ptr<Shape> star(double cx, double cy, std::uint32_t rgb) {
+    auto s = std::make_shared<Shape>();
+    auto& g = s->graphics();
+    g.lineStyle(2, 0x000000);
+    g.beginFill(rgb);
+    g.moveTo(cx, cy - 30);
+    g.curveTo(cx + 10, cy - 10, cx + 30, cy);
+    g.lineTo(cx, cy + 30);
+    g.cubicCurveTo(cx - 10, cy + 10, cx - 20, cy + 5, cx - 30, cy);
+    g.endFill();
+    return s;
+}
+
+// A scene and one renderer that keeps its caches from frame to frame.
+struct Frames {
+    std::shared_ptr<Stage> stage = rendertest::whiteStage(240, 160);
+    Renderer renderer;
+    Canvas canvas{240, 160};
+
+    const Canvas& frame() {
+        renderer.renderStage(*stage, canvas);
+        return canvas;
+    }
+};
+
+} // namespace
+
+TEST(RenderCache, AnUnchangedFrameRasterisesNothing) {
+    Frames f;
+    for (int i = 0; i < 20; ++i) {
+        auto s = star(0, 0, 0x3366cc + std::uint32_t(i) * 0x1000);
+        s->setX(30 + (i % 5) * 45);
+        s->setY(25 + (i / 5) * 35);
+        s->setRotation(i * 7);
+        f.stage->addChild(s);
+    }
+    f.frame();
+    const auto first = f.renderer.stats();
+    EXPECT_EQ(first.vectorRasters, 20u);
+    f.frame();
+    f.frame();
+    const auto later = f.renderer.stats();
+    EXPECT_EQ(later.vectorRasters, first.vectorRasters);
+    EXPECT_EQ(later.vectorDraws, first.vectorDraws);
+    EXPECT_EQ(later.programsCompiled, first.programsCompiled);
+    EXPECT_EQ(later.rasterHits, first.rasterHits + 40);
+}
+
+TEST(RenderCache, CachedRastersLookLikeThePaths) {
+    // One renderer keeps rasters, the other draws every shape from its paths.
+    Frames f;
+    for (int i = 0; i < 6; ++i) {
+        auto s = star(40 + i * 30, 80, 0xcc3300 + std::uint32_t(i) * 0x20);
+        s->setAlpha(0.4 + i * 0.1);
+        s->setX(0.3 * i);
+        f.stage->addChild(s);
+    }
+    f.frame();
+    const Canvas& cached = f.frame();
+    Renderer direct;
+    direct.setVectorCaching(false);
+    Canvas reference(240, 160);
+    direct.renderStage(*f.stage, reference);
+    EXPECT_GT(f.renderer.stats().rasterHits, 0u);
+    EXPECT_EQ(direct.stats().vectorRasters, 0u);
+    auto diff = rendertest::compare(cached, reference, 2);
+    EXPECT_LE(diff.maxChannel, 3);
+}
+
+TEST(RenderCache, WhatChangesDecidesWhatIsRedrawn) {
+    struct Row {
+        const char* what;
+        std::function<void(Shape&)> change;
+        bool rasterised; // drawn anew (from the cache's point of view), not copied
+    };
+    const std::vector<Row> rows = {
+        {"nothing", [](Shape&) {}, false},
+        {"whole-pixel move", [](Shape& s) { s.setX(s.x() + 3); }, false},
+        {"alpha", [](Shape& s) { s.setAlpha(0.5); }, false},
+        {"sub-pixel move", [](Shape& s) { s.setX(s.x() + 0.5); }, true},
+        {"rotation", [](Shape& s) { s.setRotation(10); }, true},
+        {"scale", [](Shape& s) { s.setScale(1.5); }, true},
+        {"new content", [](Shape& s) { s.graphics().drawCircle(10, 10, 5); }, true},
+        {"colour transform", [](Shape& s) { s.setColorTransform(ColorTransform::tint(0x00ff00)); }, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Frames f;
+        auto s = star(60, 60, 0x3366cc);
+        f.stage->addChild(s);
+        f.frame();
+        f.frame();
+        auto before = f.renderer.stats();
+        row.change(*s);
+        f.frame();
+        auto after = f.renderer.stats();
+        const bool redrawn =
+            after.vectorRasters + after.vectorDraws > before.vectorRasters + before.vectorDraws;
+        EXPECT_EQ(redrawn, row.rasterised);
+    }
+}
+
+TEST(RenderCache, ContentThatKeepsMovingIsDrawnFromItsPathsUntilItRests) {
+    Frames f;
+    auto s = star(60, 60, 0x3366cc);
+    f.stage->addChild(s);
+    f.frame();
+    for (int i = 1; i <= 5; ++i) {
+        s->setRotation(i * 5);
+        f.frame();
+    }
+    EXPECT_EQ(f.renderer.stats().vectorRasters, 1u) << "only the first sight is rasterised";
+    EXPECT_EQ(f.renderer.stats().vectorDraws, 5u);
+    f.frame(); // at rest: rasterised again
+    f.frame(); // and copied from then on
+    EXPECT_EQ(f.renderer.stats().vectorRasters, 2u);
+    EXPECT_EQ(f.renderer.stats().rasterHits, 1u);
+}
+
+TEST(RenderCache, ABitmapFillFollowsItsBitmap) {
+    Frames f;
+    auto data = std::make_shared<BitmapData>(4, 4, true, 0xffff0000);
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginBitmapFill(data);
+    s->graphics().drawRect(10, 10, 100, 100);
+    f.stage->addChild(s);
+    EXPECT_TRUE(colorNear(f.frame(), 50, 50, 0xffff0000));
+    data->fillRect(data->rect(), 0xff0000ff);
+    EXPECT_TRUE(colorNear(f.frame(), 50, 50, 0xff0000ff));
+    data->dispose();
+    EXPECT_TRUE(colorNear(f.frame(), 50, 50, 0xffffffff));
+}
+
+TEST(RenderCache, ANewObjectAtAnOldAddressIsNotMistakenForIt) {
+    Frames f;
+    for (int i = 0; i < 50; ++i) {
+        // Each round's shape is freed before the next is made, so addresses come round again.
+        auto s = std::make_shared<Shape>();
+        std::uint32_t color = i % 2 ? 0xff0000 : 0x0000ff;
+        s->graphics().beginFill(color);
+        s->graphics().drawRect(10, 10, 50, 50);
+        f.stage->addChild(s);
+        ASSERT_TRUE(colorNear(f.frame(), 30, 30, 0xff000000 | color)) << "round " << i;
+        f.stage->removeChild(s.get());
+    }
+}
+
+TEST(RenderCache, AFilteredLayerIsReusedWhileNothingInItChanges) {
+    Frames f;
+    auto group = std::make_shared<Sprite>();
+    group->addChild(star(60, 60, 0x3366cc));
+    auto blur = std::make_shared<BlurFilter>(8, 8, 2);
+    group->setFilters({blur});
+    f.stage->addChild(group);
+    f.frame();
+    f.frame();
+    f.frame();
+    EXPECT_EQ(f.renderer.stats().filterRuns, 1u);
+    EXPECT_EQ(f.renderer.stats().layerHits, 2u);
+
+    blur->blurX = 2; // changed in place, without setting the filters again
+    f.frame();
+    EXPECT_EQ(f.renderer.stats().filterRuns, 2u);
+    std::static_pointer_cast<Shape>(group->getChildAt(0))->setY(1);
+    f.frame();
+    EXPECT_EQ(f.renderer.stats().filterRuns, 3u);
+}
+
+TEST(RenderCache, UnusedEntriesAreDropped) {
+    Frames f;
+    auto s = star(60, 60, 0x3366cc);
+    f.stage->addChild(s);
+    f.frame();
+    EXPECT_EQ(f.renderer.cachedRasters(), 1u);
+    f.stage->removeChild(s.get());
+    s.reset();
+    for (std::uint64_t i = 0; i < Renderer::SWEEP_EVERY; ++i)
+        f.frame();
+    EXPECT_EQ(f.renderer.cachedRasters(), 0u);
+}
