@@ -1,8 +1,15 @@
 #include "framework/net/AssetPackage.h"
 
+#include "framework/media/BasicSound.h"
+#include "framework/net/BMPLoader.h"
+#include "framework/net/JSONLoader.h"
+#include "framework/net/SWFLoader.h"
+#include "framework/net/TextLoader.h"
+#include "framework/net/XMLLoader.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace framework {
 
@@ -52,7 +59,7 @@ void AssetPackage::load() {
 }
 
 void AssetPackage::startNext() {
-    if (_queue.empty())
+    if (_disposed || _queue.empty())
         return;
     auto item = _queue.front();
     _queue.erase(_queue.begin());
@@ -62,29 +69,43 @@ void AssetPackage::startNext() {
     }
     auto loader = getNewLoader(item->type);
     if (!loader) {
-        // No loader for the kind: log it and count the item as loaded, so the package completes.
-        platform::Log::write("[AssetPackage] no loader for '" + item->id + "' (" + item->type + ")");
-        item->loaded = true;
-        if (!_queue.empty())
-            startNext();
-        else if (std::all_of(_items.begin(), _items.end(), [](const auto& i) { return i->loaded; })) {
-            _items.clear();
-            dispatchEvent(platform::Event::COMPLETE);
-        }
+        platform::Log::write("[AssetPackage] no loader for '" + item->id + "' (" + item->type +
+                             "); it loads as empty");
+        itemLoaded(*item);
         return;
     }
     item->loader = loader;
     _byLoader[loader.get()] = item;
     loader->addEventListener(platform::Event::COMPLETE, this, &AssetPackage::onItemComplete);
-    loader->loadItem(item->id, item->pack + item->path);
+    try {
+        loader->loadItem(item->id, item->pack + item->path);
+    } catch (const std::exception& e) {
+        // A file in none of its places (or one that cannot be parsed) must not hold the whole
+        // package back: the item counts as loaded, without content.
+        platform::Log::write(std::string(e.what()) + " [AssetPackage] '" + item->id + "' loads as empty");
+        loader->removeEventListenersOf(this);
+        itemLoaded(*item);
+    }
+}
+
+void AssetPackage::loadCustomType(Item& item) {
+    platform::Log::write("[AssetPackage] unknown kind '" + item.type + "' of '" + item.id +
+                         "'; it loads as empty");
+    itemLoaded(item);
 }
 
 void AssetPackage::onItemComplete(platform::Event& event) {
     auto* loader = dynamic_cast<const AssetLoader*>(event.target());
     auto it = _byLoader.find(loader);
-    if (_disposed || it == _byLoader.end())
+    if (_disposed || it == _byLoader.end() || it->second->loaded)
         return;
-    it->second->loaded = true;
+    itemLoaded(*it->second);
+}
+
+void AssetPackage::itemLoaded(Item& item) {
+    if (_disposed || item.loaded)
+        return;
+    item.loaded = true;
     if (!_queue.empty()) {
         startNext();
         return;
@@ -111,6 +132,22 @@ void AssetPackage::dispose() {
     _queue.clear();
     _byId.clear();
     _byLoader.clear();
+}
+
+std::shared_ptr<AssetLoader> AssetPackage::generateLoader(const std::string& type) {
+    if (type == TYPE_SWF)
+        return std::make_shared<SWFLoader>();
+    if (type == TYPE_AUDIO)
+        return std::make_shared<BasicSound>();
+    if (type == TYPE_BMP)
+        return std::make_shared<BMPLoader>();
+    if (type == TYPE_XML)
+        return std::make_shared<XMLLoader>();
+    if (type == TYPE_JSON)
+        return std::make_shared<JSONLoader>();
+    if (type == TYPE_TEXT)
+        return std::make_shared<TextLoader>();
+    return nullptr;
 }
 
 const AssetPackage::Item* AssetPackage::getItem(const std::string& id) const {
@@ -148,6 +185,11 @@ platform::Value AssetPackage::getJSON(const std::string& id) const {
         return t ? platform::Value(*t) : platform::Value();
     }
     return {};
+}
+
+std::shared_ptr<BasicSound> AssetPackage::getAudio(const std::string& id) const {
+    auto* i = getItem(id);
+    return i && i->type == TYPE_AUDIO ? std::dynamic_pointer_cast<BasicSound>(i->loader) : nullptr;
 }
 
 std::optional<std::string> AssetPackage::getText(const std::string& id) const {

@@ -90,9 +90,13 @@ protected:
     virtual std::shared_ptr<AssetLoader> getNewLoader(const std::string& type) {
         return generateLoader(type);
     }
-    virtual void loadCustomType(Item& item) { (void)item; }
+    // An item of a kind none of the loaders serves. The base logs it and counts it as loaded with no
+    // content; a subclass that loads such a kind completes the item itself.
+    virtual void loadCustomType(Item& item);
     const Item* getItem(const std::string& id) const;
     void onItemComplete(platform::Event& event);
+    // Marks an item loaded and goes on with the next one, or completes the package.
+    void itemLoaded(Item& item);
 
     std::vector<std::shared_ptr<Item>> _items;
     std::vector<std::shared_ptr<Item>> _queue;

@@ -141,7 +141,7 @@ private:
 
     void allowKeys(const Json& object, std::initializer_list<const char*> keys) const {
         for (const auto& [key, value] : object.items())
-            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
+            if (std::none_of(keys.begin(), keys.end(), [&name = key](const char* k) { return name == k; }))
                 fail("unknown field \"" + PackagePath::printable(key) + "\"");
     }
 
@@ -653,10 +653,10 @@ private:
             where += " '" + tr.name + "'";
         }
         for (const auto& [key, value] : def.items()) {
-            bool known =
-                key == "name" || key == "symbol" || key == "from" || key == "to" || key == "mask" ||
-                key == "keys" ||
-                std::any_of(KEY_FIELDS.begin(), KEY_FIELDS.end(), [&](const char* k) { return key == k; });
+            bool known = key == "name" || key == "symbol" || key == "from" || key == "to" || key == "mask" ||
+                         key == "keys" ||
+                         std::any_of(KEY_FIELDS.begin(), KEY_FIELDS.end(),
+                                     [&name = key](const char* k) { return name == k; });
             if (!known)
                 fail(where + ": unknown field \"" + PackagePath::printable(key) + "\"");
         }
@@ -688,7 +688,7 @@ private:
                 for (const auto& [key, value] : k.items())
                     if (key != "frame" && key != "tween" &&
                         std::none_of(KEY_FIELDS.begin(), KEY_FIELDS.end(),
-                                     [&](const char* f) { return key == f; }))
+                                     [&name = key](const char* f) { return name == f; }))
                         fail(kw + ": unknown field \"" + PackagePath::printable(key) + "\"");
                 int frame = k.contains("frame") ? int(integer(k["frame"], kw + " frame", tr.from, tr.to))
                                                 : (i == 0 ? tr.from : 0);
