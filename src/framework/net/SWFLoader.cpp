@@ -61,12 +61,11 @@ bool SWFLoader::decode(const std::vector<std::uint8_t>& bytes, const std::filesy
     auto package = platform::ArtPackage::fromBytes(bytes, file);
     if (!package)
         return false;
+    TimelineSounds::preload(*package);
     _package = package;
     _content = package->createRoot();
     platform::SymbolLibrary::add(package);
     if (_content) {
-        if (const auto& timeline = _content->timeline())
-            TimelineSounds::preload(*timeline);
         auto& list = contents();
         std::erase_if(list, [](const LoadedContent& e) { return e.content.expired() || e.alive.expired(); });
         list.push_back({_content, this, aliveToken()});
@@ -84,10 +83,10 @@ void SWFLoader::unloadContent() {
     auto package = std::move(_package);
     auto content = std::move(_content);
     forget();
-    if (content)
-        TimelineSounds::silence(*content);
-    if (package)
+    if (package) {
+        TimelineSounds::silence(*package, content.get());
         platform::SymbolLibrary::remove(*package);
+    }
 }
 
 void SWFLoader::forget() {

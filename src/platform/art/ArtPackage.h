@@ -51,6 +51,10 @@ public:
     // A new instance of any symbol of the package (exported or not), or null for an unknown id.
     std::shared_ptr<DisplayObject> create(std::string_view id) const;
     std::shared_ptr<const ArtSymbol> symbol(std::string_view id) const;
+    // Every symbol of the package, by id.
+    const std::map<std::string, std::shared_ptr<const ArtSymbol>, std::less<>>& symbols() const {
+        return _symbols;
+    }
 
 private:
     std::filesystem::path _file;

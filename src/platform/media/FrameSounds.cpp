@@ -72,9 +72,8 @@ std::shared_ptr<Sound> FrameSounds::soundFor(const std::string& path) {
     return sound;
 }
 
-MovieClip::FrameSoundStopper FrameSounds::play(MovieClip& clip, const FrameSound& frameSound) {
-    auto sound = soundFor(frameSound.path);
-    auto channel = sound->play(0, frameSound.loops, combinedTransform(clip));
+std::shared_ptr<SoundChannel> FrameSounds::start(MovieClip& clip, const FrameSound& frameSound) {
+    auto channel = soundFor(frameSound.path)->play(0, frameSound.loops, combinedTransform(clip));
     if (!channel)
         return nullptr;
     // A clip that nothing owns by shared pointer keeps the level it had when the sound started.
@@ -86,6 +85,13 @@ MovieClip::FrameSoundStopper FrameSounds::play(MovieClip& clip, const FrameSound
                 return std::nullopt;
             });
     }
+    return channel;
+}
+
+MovieClip::FrameSoundStopper FrameSounds::play(MovieClip& clip, const FrameSound& frameSound) {
+    auto channel = start(clip, frameSound);
+    if (!channel)
+        return nullptr;
     return [weak = std::weak_ptr<SoundChannel>(channel)] {
         if (auto playing = weak.lock())
             playing->stop();

@@ -28,12 +28,17 @@ public:
     // (clamped to -1..1).
     static SoundTransform combinedTransform(const DisplayObject& object);
 
+    // The decoded sound of a file, from the cache (decoded now when it is not there yet).
+    static std::shared_ptr<Sound> soundFor(const std::string& path);
+    // Starts a clip's frame sound at its clip's level, which it then follows; null when nothing plays.
+    // Players that keep their own account of what sounds build on this.
+    static std::shared_ptr<SoundChannel> start(MovieClip& clip, const FrameSound& frameSound);
+
     static void clearCache();
     static std::size_t cachedSounds();
 
 private:
     static MovieClip::FrameSoundStopper play(MovieClip& clip, const FrameSound& frameSound);
-    static std::shared_ptr<Sound> soundFor(const std::string& path);
 };
 
 } // namespace platform
