@@ -1,13 +1,20 @@
 #include "AssetTestSupport.h"
 
 #include "framework/media/BasicSound.h"
+#include "framework/media/BasicSyncSound.h"
 #include "framework/net/AssetLocation.h"
 #include "framework/net/AssetPackage.h"
 #include "framework/net/AssetPackageSync.h"
-#include "framework/net/SWFLoader.h"
+#include "framework/net/BMPSyncLoader.h"
+#include "framework/net/JSONSyncLoader.h"
+#include "framework/net/SWFSyncLoader.h"
+#include "framework/net/TextSyncLoader.h"
+#include "framework/net/XMLSyncLoader.h"
 #include "platform/display/MovieClip.h"
 
 #include <pugixml.hpp>
+
+#include <typeindex>
 
 using namespace framework;
 using namespace asset_test;
@@ -69,24 +76,60 @@ protected:
     int completes = 0;
 };
 
+struct KindRow {
+    const char* constant;
+    const char* value;
+    std::type_index asyncLoader;
+    std::type_index syncLoader;
+};
+
+// Each kind is a text constant, and each package class makes its own family's loader for it.
+TEST_F(AssetPackageTest, EachKindGetsTheLoaderOfItsFamily) {
+    const KindRow rows[] = {
+        {AssetPackage::TYPE_SWF, "swf", typeid(SWFLoader), typeid(SWFSyncLoader)},
+        {AssetPackage::TYPE_AUDIO, "audio", typeid(BasicSound), typeid(BasicSyncSound)},
+        {AssetPackage::TYPE_BMP, "bmp", typeid(BMPLoader), typeid(BMPSyncLoader)},
+        {AssetPackage::TYPE_XML, "xml", typeid(XMLLoader), typeid(XMLSyncLoader)},
+        {AssetPackage::TYPE_JSON, "json", typeid(JSONLoader), typeid(JSONSyncLoader)},
+        {AssetPackage::TYPE_TEXT, "text", typeid(TextLoader), typeid(TextSyncLoader)},
+    };
+    for (const auto& row : rows) {
+        EXPECT_STREQ(row.constant, row.value);
+        auto async = AssetPackage::generateLoader(row.value);
+        auto sync = AssetPackageSync::generateLoader(row.value);
+        ASSERT_TRUE(async && sync) << row.value;
+        EXPECT_EQ(std::type_index(typeid(*async)), row.asyncLoader) << row.value;
+        EXPECT_EQ(std::type_index(typeid(*sync)), row.syncLoader) << row.value;
+    }
+    EXPECT_FALSE(AssetPackage::generateLoader("video"));
+    EXPECT_FALSE(AssetPackageSync::generateLoader("video"));
+}
+
 struct PathRow {
+    const char* type;
     std::optional<std::string> pack;
     std::string path;
     std::string expected;
 };
 
-// The folder rules: null becomes "assets", a missing "/" is added, an empty folder leaves the path.
+// The folder rules, the same for every kind: null becomes "assets", a missing "/" is added, an
+// empty folder leaves the path, and folder and path are joined with nothing in between.
 TEST_F(AssetPackageTest, FolderAndPathMakeTheFilePath) {
     const std::vector<PathRow> rows = {
-        {"assets/audio", "ui/UI_Collect.mp3", "assets/audio/ui/UI_Collect.mp3"},
-        {std::nullopt, "ui/UI_Collect.mp3", "assets/ui/UI_Collect.mp3"},
-        {"", "docs/privacy.html", "docs/privacy.html"},
-        {"assets/audio/music/", "Theme_EarlyAmerica", "assets/audio/music/Theme_EarlyAmerica"},
-        {"assets/sd/", "screens/Start", "assets/sd/screens/Start"},
+        {AssetPackage::TYPE_AUDIO, "assets/audio", "ui/UI_Collect.mp3", "assets/audio/ui/UI_Collect.mp3"},
+        {AssetPackage::TYPE_AUDIO, std::nullopt, "ui/UI_Collect.mp3", "assets/ui/UI_Collect.mp3"},
+        {AssetPackage::TYPE_TEXT, "", "docs/privacy.html", "docs/privacy.html"},
+        {AssetPackage::TYPE_SWF, "assets/audio/music/", "Theme_EarlyAmerica",
+         "assets/audio/music/Theme_EarlyAmerica"},
+        {AssetPackage::TYPE_SWF, "assets/sd/", "screens/Start", "assets/sd/screens/Start"},
+        {AssetPackage::TYPE_SWF, std::nullopt, "dakota/Dakota", "assets/dakota/Dakota"},
+        {AssetPackage::TYPE_BMP, "assets/hd", "pic.png", "assets/hd/pic.png"},
+        {AssetPackage::TYPE_XML, "data", "level.xml", "data/level.xml"},
+        {AssetPackage::TYPE_JSON, "", "level.json", "level.json"},
     };
     ScriptedPackage package(true);
     for (std::size_t i = 0; i < rows.size(); ++i)
-        package.addText("item" + std::to_string(i), rows[i].pack, rows[i].path);
+        package.addItem("item" + std::to_string(i), rows[i].type, rows[i].pack, rows[i].path);
     package.load();
     ASSERT_EQ(package.made.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -214,26 +257,88 @@ TEST_F(AssetPackageTest, GettersServeTheirKindUntilDispose) {
 }
 
 enum class Family { Async, Sync };
-enum class Content { Missing, Empty, Garbage };
+enum class Content { Missing, Empty, Truncated, Garbage };
 
 struct FailureRow {
-    const char* name;
+    std::string name;
     Family family;
-    const char* type;
+    std::string type;
     Content content;
-    const char* logged; // a fragment of the line that tells the failure
+    std::string logged;
     friend void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
 };
 
+// The beginning of a well-formed file of each kind, cut off.
+std::string truncatedFile(const std::string& type) {
+    if (type == AssetPackage::TYPE_SWF)
+        return artPackage().substr(0, 40);
+    if (type == AssetPackage::TYPE_BMP)
+        return pngBytes(2, 2, 0xff00ff00).substr(0, 30);
+    if (type == AssetPackage::TYPE_XML)
+        return "<level rows=\"3\"><ro";
+    if (type == AssetPackage::TYPE_JSON)
+        return R"({"rows": [1, 2)";
+    return std::string("\xff\xfb\x90\x64\x00\x00", 6); // the header of one MP3 frame, no more
+}
+
+// A fragment of the line that tells the failure, which names the file or the item.
+std::string expectedLine(Family family, const std::string& type, Content content) {
+    const bool async = family == Family::Async;
+    if (content == Content::Missing && !async)
+        return "File Not Found: assets/sd/item";
+    if (type == AssetPackage::TYPE_AUDIO)
+        return async ? "SOUND LOAD FAILED item assets/sd/item" : "Sound: cannot load assets/sd/item";
+    if (type == AssetPackage::TYPE_SWF)
+        return !async && content == Content::Empty ? "OOPSADAISY assets/sd/item"
+                                                   : "LOAD FAILED :( -  assets/sd/item.art";
+    if (type == AssetPackage::TYPE_BMP)
+        return "LOAD FAILED :( -  assets/sd/item";
+    if (content == Content::Missing)
+        return "[BasicDataLoader] cannot load assets/sd/item";
+    // A document that does not parse: the synchronous loader's error, or the asynchronous accessor's
+    // line when the owner reads it.
+    if (!async)
+        return "assets/sd/item: ";
+    return (type == AssetPackage::TYPE_XML ? "[XMLLoader] " : "[JSONLoader] ") +
+           std::string("assets/sd/item");
+}
+
+// Every kind in both families, with its file missing, empty, cut short or not of its kind; a text
+// file can only be missing, since any bytes are text.
+std::vector<FailureRow> failureRows() {
+    const std::pair<Family, const char*> families[] = {{Family::Async, "Async"}, {Family::Sync, "Sync"}};
+    const std::pair<const char*, const char*> kinds[] = {
+        {AssetPackage::TYPE_SWF, "Art"},   {AssetPackage::TYPE_BMP, "Image"},
+        {AssetPackage::TYPE_XML, "Xml"},   {AssetPackage::TYPE_JSON, "Json"},
+        {AssetPackage::TYPE_TEXT, "Text"}, {AssetPackage::TYPE_AUDIO, "Sound"}};
+    const std::pair<Content, const char*> contents[] = {{Content::Missing, "Missing"},
+                                                        {Content::Empty, "Empty"},
+                                                        {Content::Truncated, "Truncated"},
+                                                        {Content::Garbage, "Garbage"}};
+    std::vector<FailureRow> rows;
+    for (const auto& [family, familyName] : families)
+        for (const auto& [type, kindName] : kinds)
+            for (const auto& [content, contentName] : contents) {
+                if (std::string(type) == AssetPackage::TYPE_TEXT && content != Content::Missing)
+                    continue;
+                rows.push_back({std::string(familyName) + kindName + contentName, family, type, content,
+                                expectedLine(family, type, content)});
+            }
+    rows.push_back({"UnknownKind", Family::Async, "video", Content::Missing, "unknown kind 'video'"});
+    return rows;
+}
+
 class LoadFailure : public AssetPackageTest, public ::testing::WithParamInterface<FailureRow> {};
 
-// Whatever goes wrong with an item, one line says so and the package still completes, the item
-// without content, so no screen waits for ever.
+// Whatever goes wrong with an item, a line naming it says so once and the package still completes,
+// the item without content, so no screen waits for ever.
 TEST_P(LoadFailure, IsLoggedAndThePackageCompletes) {
     const auto& row = GetParam();
-    const std::string file = std::string("assets/sd/item") + (std::string(row.type) == "swf" ? ".art" : "");
+    const std::string file = "assets/sd/item" + std::string(row.type == AssetPackage::TYPE_SWF ? ".art" : "");
     if (row.content == Content::Empty)
         writeFile(app / file, "");
+    if (row.content == Content::Truncated)
+        writeFile(app / file, truncatedFile(row.type));
     if (row.content == Content::Garbage)
         writeFile(app / file, "\x01\x02 not what it claims");
     std::unique_ptr<AssetPackage> package =
@@ -245,7 +350,6 @@ TEST_P(LoadFailure, IsLoggedAndThePackageCompletes) {
     package->load();
     ASSERT_TRUE(stepUntil([&] { return completes > 0; }, 10));
     EXPECT_EQ(completes, 1);
-    EXPECT_TRUE(log.contains(row.logged)) << row.name;
     EXPECT_FALSE(package->getSWF("item"));
     EXPECT_FALSE(package->getBMP("item"));
     EXPECT_FALSE(package->getXML("item"));
@@ -255,31 +359,10 @@ TEST_P(LoadFailure, IsLoggedAndThePackageCompletes) {
         EXPECT_EQ(sound->length(), 0);
     }
     EXPECT_EQ(package->getText("after"), std::optional<std::string>("after"));
+    EXPECT_EQ(log.count(row.logged), 1u) << row.name; // told once, by the time the item is read
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoadFailure,
-    ::testing::Values(
-        FailureRow{"AsyncArtMissing", Family::Async, "swf", Content::Missing, "LOAD FAILED :( - "},
-        FailureRow{"AsyncArtMalformed", Family::Async, "swf", Content::Garbage, "LOAD FAILED :( - "},
-        FailureRow{"AsyncImageMissing", Family::Async, "bmp", Content::Missing, "LOAD FAILED :( - "},
-        FailureRow{"AsyncSoundMissing", Family::Async, "audio", Content::Missing, "SOUND LOAD FAILED item"},
-        FailureRow{"AsyncSoundGarbage", Family::Async, "audio", Content::Garbage, "SOUND LOAD FAILED item"},
-        FailureRow{"AsyncTextMissing", Family::Async, "text", Content::Missing, "assets/sd/item"},
-        FailureRow{"AsyncJsonMissing", Family::Async, "json", Content::Missing, "assets/sd/item"},
-        FailureRow{"AsyncXmlMissing", Family::Async, "xml", Content::Missing, "assets/sd/item"},
-        FailureRow{"SyncSoundMissing", Family::Sync, "audio", Content::Missing,
-                   "File Not Found: assets/sd/item"},
-        FailureRow{"SyncSoundGarbage", Family::Sync, "audio", Content::Garbage, "assets/sd/item"},
-        FailureRow{"SyncArtEmpty", Family::Sync, "swf", Content::Empty, "OOPSADAISY assets/sd/item"},
-        FailureRow{"SyncArtMalformed", Family::Sync, "swf", Content::Garbage, "LOAD FAILED :( - "},
-        FailureRow{"SyncArtMissing", Family::Sync, "swf", Content::Missing, "File Not Found: assets/sd/item"},
-        FailureRow{"SyncTextMissing", Family::Sync, "text", Content::Missing,
-                   "File Not Found: assets/sd/item"},
-        FailureRow{"SyncJsonMalformed", Family::Sync, "json", Content::Garbage, "assets/sd/item"},
-        FailureRow{"SyncXmlEmpty", Family::Sync, "xml", Content::Empty, "assets/sd/item"},
-        FailureRow{"SyncImageEmpty", Family::Sync, "bmp", Content::Empty, "LOAD FAILED :( - "},
-        FailureRow{"UnknownKind", Family::Async, "video", Content::Missing, "unknown kind 'video'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LoadFailure, ::testing::ValuesIn(failureRows()),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
