@@ -21,6 +21,7 @@ void BuildList::addItem(std::shared_ptr<AbstractBuildable> object, std::int32_t 
 
 void BuildList::open() {
     close();
+    ++_run;
     _queue.assign(list.begin(), list.end());
     _total = static_cast<std::int32_t>(list.size());
     startTimer(platform::getTimer() + _buildDelay);
@@ -29,6 +30,7 @@ void BuildList::open() {
 void BuildList::close() {
     if (!_timer)
         return;
+    ++_run;
     _timer->stop();
     _timer.reset();
 }
@@ -55,24 +57,33 @@ void BuildList::startTimer(double dueAt) {
 
 void BuildList::onTimer(platform::Event&) {
     auto alive = aliveToken();
-    if (_due) {
-        auto object = _due->object;
-        if (object) {
-            object->addEventListener(platform::Event::COMPLETE, this, &BuildList::onItemComplete);
-            object->open();
-            // Opening may finish at once and end in a handler that drops this list.
-            if (!*alive)
-                return;
+    const unsigned run = _run;
+    // A timer fires at most once per frame, so every entry whose time has already come opens in this
+    // same fire: a wait of 0 ms, or one shorter than a frame, does not push the rest of the list back.
+    for (;;) {
+        if (_due) {
+            auto object = std::move(_due->object);
+            _due.reset();
+            if (object) {
+                object->addEventListener(platform::Event::COMPLETE, this, &BuildList::onItemComplete);
+                object->open();
+                // Opening may finish at once and end in a handler that drops, stops or restarts this
+                // list; that handler is then in charge.
+                if (!*alive || run != _run)
+                    return;
+            }
         }
-    }
-    if (!_queue.empty()) {
+        if (_queue.empty())
+            break;
         _due = _queue.front();
         _queue.pop_front();
-        if (_timer)
-            startTimer(_dueAt + _due->delay);
-        return;
+        const double dueAt = _dueAt + _due->delay;
+        if (dueAt > platform::getTimer()) {
+            startTimer(dueAt);
+            return;
+        }
+        _dueAt = dueAt;
     }
-    _due.reset();
     close();
     if (!_waitForComplete)
         dispatchEvent(platform::Event::COMPLETE);

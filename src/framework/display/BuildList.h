@@ -16,8 +16,9 @@ namespace framework {
 // Opens a list of buildable parts one after another on a one-shot millisecond timer of the main
 // loop, so it follows the clock, not the game's ticks or pauses. Each entry's delay is its wait after
 // the entry before it; the first entry waits the build delay plus its own. Entry k therefore opens
-// buildDelay + d1 + … + dk ms after `open()`: the next fire is scheduled from the time the previous
-// one was due, so late frames do not add up along the list.
+// buildDelay + d1 + … + dk ms after `open()`, in the first frame at or after that time: the next fire
+// is scheduled from the time the previous one was due, so late frames do not add up along the list,
+// and entries that are due within one frame all open in it.
 //
 // "complete" comes once every entry has finished opening and, unless the list waits for that alone,
 // also in the fire that opens the last entry. The finished count is cleared only by `reset()`, so a
@@ -62,6 +63,8 @@ private:
     double _dueAt = 0;
     std::int32_t _total = 0;
     std::int32_t _finished = 0;
+    // Changes with every start and stop, so a fire can tell that a handler took over.
+    unsigned _run = 0;
 };
 
 } // namespace framework
