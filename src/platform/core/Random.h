@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 namespace platform {
@@ -17,6 +18,19 @@ public:
     static void seed(std::uint64_t seed);
     // The engine itself, for std::shuffle and the standard distributions.
     static std::mt19937_64& engine();
+
+    // While it lives, `next` takes its draws from `source`, so a test can pick each draw exactly (a
+    // value outside [0, 1) is kept inside it). Overrides nest; the engine is left alone.
+    class Override {
+    public:
+        explicit Override(std::function<double()> source);
+        ~Override();
+        Override(const Override&) = delete;
+        Override& operator=(const Override&) = delete;
+
+    private:
+        std::function<double()> _previous;
+    };
 };
 
 } // namespace platform

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 using namespace framework;
@@ -13,6 +15,20 @@ using namespace framework;
 namespace {
 
 constexpr int DRAWS = 20000;
+// The largest draw the source can give.
+const double LAST_DRAW = std::nextafter(1.0, 0.0);
+
+// Plays the given draws back, in order, as the platform's random source.
+class Draws {
+public:
+    explicit Draws(std::vector<double> draws) : _draws(std::move(draws)) {}
+    std::size_t used() const { return _next; }
+
+private:
+    std::vector<double> _draws;
+    std::size_t _next = 0;
+    platform::Random::Override _override{[this] { return _draws.at(_next++); }};
+};
 
 class RandomizerTest : public ::testing::Test {
 protected:
@@ -131,6 +147,76 @@ TEST_F(RandomizerTest, WeightedChoice) {
     // Weights need not add up to 1; a zero weight is never chosen when others are not.
     for (int i = 0; i < 1000; ++i)
         ASSERT_NE(Randomizer::getIntWithProbabilities({5, 0, 15}), 1);
+}
+
+// Draws chosen exactly: the ends of [0, 1) and the boundaries between weights.
+TEST(RandomizerDraws, RealsAtTheEndsOfTheDraw) {
+    struct Row {
+        double minValue, maxValue, draw, expected;
+    };
+    const std::vector<Row> rows{
+        {2, 7, 0, 2},
+        {2, 7, 0.5, 4.5},
+        {2, 7, LAST_DRAW, std::nextafter(7.0, 0.0)},
+        {10, 0, 0, 10},
+        {10, 0, LAST_DRAW, LAST_DRAW * (0 - 10) + 10}, // just above 0
+        {5, 5, LAST_DRAW, 5},
+        {-4, -2, 0.25, -3.5},
+        // The product rounds onto the far bound; the nearest value inside is given instead.
+        {1e16, 1e16 + 2, LAST_DRAW, 1e16},
+    };
+    for (const auto& row : rows) {
+        Draws draws({row.draw});
+        const double value = Randomizer::getRandom(row.minValue, row.maxValue);
+        EXPECT_EQ(value, row.expected) << row.minValue << ".." << row.maxValue << " draw " << row.draw;
+        if (row.minValue != row.maxValue) {
+            EXPECT_NE(value, row.maxValue);
+        }
+        EXPECT_EQ(draws.used(), 1u);
+    }
+}
+
+TEST(RandomizerDraws, PointsCutXTowardsZeroAndKeepY) {
+    struct Row {
+        platform::Rectangle bounds;
+        double drawX, drawY;
+        double x, y;
+    };
+    const std::vector<Row> rows{
+        {{10.5, 3, 9.5, 2}, 0, 0.25, 10, 3.5},
+        {{10.5, 3, 9.5, 2}, LAST_DRAW, 0.5, 19, 4},
+        {{-3.5, 0, 1, 1}, 0, 0, -3, 0},
+        {{-3.5, 0, 1, 1}, 0.75, 0.125, -2, 0.125},
+    };
+    for (const auto& row : rows) {
+        Draws draws({row.drawX, row.drawY});
+        const platform::Point p = Randomizer::getRandomPointInRect(row.bounds);
+        EXPECT_EQ(p.x, row.x) << "draw " << row.drawX;
+        EXPECT_EQ(p.y, row.y) << "draw " << row.drawY;
+    }
+}
+
+TEST(RandomizerDraws, AWeightsIndexTakesItsShareAndNothingOfTheBoundaryAtItsEnd) {
+    struct Row {
+        std::vector<double> weights;
+        double draw;
+        int index;
+    };
+    const std::vector<Row> rows{
+        {{1, 1, 2}, 0, 0},      {{1, 1, 2}, 0.2499, 0}, {{1, 1, 2}, 0.25, 1},
+        {{1, 1, 2}, 0.4999, 1}, {{1, 1, 2}, 0.5, 2},    {{1, 1, 2}, LAST_DRAW, 2},
+        {{5, 0, 15}, 0.25, 2},  {{0, 0, 0}, 0, 2},      {{0.2, 0.8}, LAST_DRAW, 1},
+        {{7}, 0.9, 0},
+    };
+    for (const auto& row : rows) {
+        Draws draws({row.draw});
+        EXPECT_EQ(Randomizer::getIntWithProbabilities(row.weights), row.index)
+            << "draw " << row.draw << " over " << row.weights.size() << " weights";
+    }
+    // No weights: no draw is taken.
+    Draws none({});
+    EXPECT_EQ(Randomizer::getIntWithProbabilities({}), -1);
+    EXPECT_EQ(none.used(), 0u);
 }
 
 } // namespace
