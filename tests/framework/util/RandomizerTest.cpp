@@ -159,7 +159,7 @@ TEST(RandomizerDraws, RealsAtTheEndsOfTheDraw) {
         {2, 7, 0.5, 4.5},
         {2, 7, LAST_DRAW, std::nextafter(7.0, 0.0)},
         {10, 0, 0, 10},
-        {10, 0, LAST_DRAW, LAST_DRAW * (0 - 10) + 10}, // just above 0
+        {10, 0, 0.75, 2.5},
         {5, 5, LAST_DRAW, 5},
         {-4, -2, 0.25, -3.5},
         // The product rounds onto the far bound; the nearest value inside is given instead.
@@ -174,6 +174,11 @@ TEST(RandomizerDraws, RealsAtTheEndsOfTheDraw) {
         }
         EXPECT_EQ(draws.used(), 1u);
     }
+    // Reversed bounds: the largest draw lands just above the lower bound, never on it.
+    Draws last({LAST_DRAW});
+    const double value = Randomizer::getRandom(10, 0);
+    EXPECT_GT(value, 0);
+    EXPECT_LT(value, 1e-14);
 }
 
 TEST(RandomizerDraws, PointsCutXTowardsZeroAndKeepY) {
