@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -21,7 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-FileSystem* g_current = nullptr;
+// The file systems alive, oldest first: the newest is the one in use, whatever order they end in.
+std::vector<FileSystem*>& liveFileSystems() {
+    static std::vector<FileSystem*> live;
+    return live;
+}
 
 const char* nameOf(FileSystem::Root root) {
     switch (root) {
@@ -169,19 +174,20 @@ fs::path FileSystem::defaultApplicationFolder() {
 
 FileSystem::FileSystem() : FileSystem(defaultApplicationFolder(), defaultStorageFolder()) {}
 
-FileSystem::FileSystem(const fs::path& application, const fs::path& storage) : _previous(g_current) {
+FileSystem::FileSystem(const fs::path& application, const fs::path& storage) {
     setFolder(Root::Application, application);
     setFolder(Root::Storage, storage);
-    g_current = this;
+    liveFileSystems().push_back(this);
 }
 
 FileSystem::~FileSystem() {
-    if (g_current == this)
-        g_current = _previous;
+    auto& live = liveFileSystems();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 FileSystem* FileSystem::current() {
-    return g_current;
+    auto& live = liveFileSystems();
+    return live.empty() ? nullptr : live.back();
 }
 
 void FileSystem::setFolder(Root root, const fs::path& folder) {

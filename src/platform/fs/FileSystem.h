@@ -107,7 +107,6 @@ private:
     bool post(std::function<void()> work) const;
 
     std::filesystem::path _folders[3];
-    FileSystem* _previous;
 };
 
 } // namespace platform

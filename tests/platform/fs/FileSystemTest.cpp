@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -92,6 +94,13 @@ TEST_F(FileSystemTest, CurrentIsTheNewestAlive) {
         FileSystem inner(temp / "app", temp / "storage");
         EXPECT_EQ(FileSystem::current(), &inner);
     }
+    EXPECT_EQ(FileSystem::current(), &files);
+    // Ending out of order (a replaced one ends after its successor began) never leaves a dead one.
+    auto first = std::make_unique<FileSystem>(temp / "app", temp / "storage");
+    auto second = std::make_unique<FileSystem>(temp / "app", temp / "storage");
+    first.reset();
+    EXPECT_EQ(FileSystem::current(), second.get());
+    second.reset();
     EXPECT_EQ(FileSystem::current(), &files);
 }
 
