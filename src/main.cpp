@@ -1,11 +1,14 @@
-// The desktop program: simulates a device (a profile chosen by name) and runs the main loop in a
+// The desktop program: simulates a device (a profile chosen by name) and runs the game on it in a
 // window, or headless for scripted runs, optionally writing a frame as PNG.
+#include "game/QuorvaleAndroid.h"
+#include "game/screens/challenge/challenges/Challenges.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "platform/device/SdlHost.h"
 #include "platform/display/Stage.h"
+#include "platform/fs/FileSystem.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/OffscreenPresenter.h"
 #include "platform/render/Renderer.h"
@@ -13,6 +16,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -36,6 +40,9 @@ constexpr const char* USAGE = R"(Usage: quorvale [options]
   --device NAME           the device to simulate (default android-tablet)
   --width W, --height H   the window's size in pixels (default: fit the screen on the desktop)
   --fullscreen            start in full screen (F11 toggles it)
+  --challenge ID          start straight on that challenge (for example warDrum)
+  --storage DIR           keep the player's records in DIR (default ~/.local/share/quorvale)
+  --demo                  show the renderer's test scene instead of the game
   --help                  show this help
 
 In a window: Escape is the back key, F11 toggles full screen.
@@ -45,6 +52,9 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     bool fullScreen = false;
+    bool demo = false;
+    std::string challenge;
+    std::string storage;
     std::optional<long> frames;
     std::string screenshot;
     std::optional<long> screenshotFrame;
@@ -76,6 +86,8 @@ std::optional<std::string> parse(int argc, char** argv, CommandLine& out) {
             out.headless = true;
         } else if (arg == "--fullscreen") {
             out.fullScreen = true;
+        } else if (arg == "--demo") {
+            out.demo = true;
         } else if (arg == "--frames" || arg == "--screenshot-frame" || arg == "--width" ||
                    arg == "--height") {
             auto v = value();
@@ -92,11 +104,15 @@ std::optional<std::string> parse(int argc, char** argv, CommandLine& out) {
                 out.width = int(*n);
             else
                 out.height = int(*n);
-        } else if (arg == "--screenshot" || arg == "--device") {
+        } else if (arg == "--screenshot" || arg == "--device" || arg == "--challenge" || arg == "--storage") {
             auto v = value();
             if (!v || v->empty())
                 return std::string(arg) + " needs a value";
-            (arg == "--screenshot" ? out.screenshot : out.device) = std::string(*v);
+            std::string& field = arg == "--screenshot" ? out.screenshot
+                                 : arg == "--device"   ? out.device
+                                 : arg == "--storage"  ? out.storage
+                                                       : out.challenge;
+            field = std::string(*v);
         } else {
             return "unknown option " + std::string(arg);
         }
@@ -107,8 +123,36 @@ std::optional<std::string> parse(int argc, char** argv, CommandLine& out) {
         return "--screenshot-frame is after the last frame";
     if ((out.width > 0) != (out.height > 0))
         return "--width and --height go together";
+    if (!out.challenge.empty() && !game::Challenges::isListed(out.challenge))
+        return "no challenge has the id " + out.challenge;
     return std::nullopt;
 }
+
+// The installed application: the generated assets of this build when they exist, else the
+// program's own folder.
+std::filesystem::path applicationFolder() {
+    std::filesystem::path generated = std::filesystem::path(QUORVALE_GENERATED_DIR) / "app";
+    std::error_code ec;
+    if (std::filesystem::is_directory(generated, ec))
+        return generated;
+    return platform::FileSystem::defaultApplicationFolder();
+}
+
+// What runs on the stage: the game, or the renderer's test scene.
+struct Content {
+    Content(platform::Stage& stage, const CommandLine& cl) {
+        if (cl.demo) {
+            demo = std::make_unique<platform::DemoScene>(stage);
+            return;
+        }
+        game = std::make_shared<game::QuorvaleAndroid>();
+        if (!cl.challenge.empty())
+            game->setStartChallenge(cl.challenge);
+        stage.addChild(game);
+    }
+    std::unique_ptr<platform::DemoScene> demo;
+    std::shared_ptr<game::QuorvaleAndroid> game;
+};
 
 // Runs frames until the application exits or `frames` have run, and writes the screenshot (of frame K,
 // or else of the last frame). Returns the exit code: the application's, or 1 when the screenshot
@@ -156,6 +200,11 @@ int main(int argc, char** argv) {
     }
     Device::setProfile(*profile);
     Renderer::install();
+    const std::filesystem::path storage =
+        cl.storage.empty() ? FileSystem::defaultStorageFolder() : std::filesystem::path(cl.storage);
+    std::error_code ec;
+    std::filesystem::create_directories(storage, ec);
+    FileSystem files(applicationFolder(), storage);
 
     auto stage = std::make_shared<Stage>(profile->width, profile->height);
     stage->setFullScreenSize(profile->width, profile->height);
@@ -165,7 +214,7 @@ int main(int argc, char** argv) {
         HeadlessHost host;
         OffscreenPresenter presenter(host);
         MainLoop loop(host, stage);
-        DemoScene demo(*stage);
+        Content content(*stage, cl);
         auto write = [&](const std::string& file) { return presenter.writePng(*stage, file); };
         return runLoop(loop, cl, cl.frames.value_or(DEFAULT_HEADLESS_FRAMES), write);
     }
@@ -185,7 +234,7 @@ int main(int argc, char** argv) {
     }
     Device::setWindowed(true);
     MainLoop loop(*host, stage);
-    DemoScene demo(*stage);
+    Content content(*stage, cl);
     auto write = [&](const std::string& file) {
         const Canvas* frame = host->lastFrame();
         return frame && frame->writePng(file);

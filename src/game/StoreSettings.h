@@ -21,6 +21,12 @@ struct StoreSettings {
 #else
     static constexpr const char* STOREID_KINDLE = "";
 #endif
+    // The program's application id at the social-network facility (fifteen digits).
+#ifdef QUORVALE_SOCIAL_APP_ID
+    static constexpr const char* SOCIAL_APP_ID = QUORVALE_SOCIAL_APP_ID;
+#else
+    static constexpr const char* SOCIAL_APP_ID = "000000000000000";
+#endif
     // Page addresses, each followed by the store id.
     static constexpr const char* IOS_PAGE = "https://apps.apple.com/app/id";
     static constexpr const char* ANDROID_PAGE = "market://details?id=";

@@ -1,0 +1,277 @@
+// The application object on the simulated Android device: start-up with the expansion content, the
+// screen table and redirect, the overlay backdrop, the fades, sound on activation and the back key.
+
+#include "framework/app/App.h"
+#include "framework/app/AppSettings.h"
+#include "framework/app/AppState.h"
+#include "framework/tracking/IGameTracker.h"
+#include "game/QuorvaleAndroid.h"
+#include "game/QuorvaleEvent.h"
+#include "game/StoreSettings.h"
+#include "game/screens/ScreenID.h"
+#include "game/screens/challenge/Voriri.h"
+#include "game/screens/era/Eras.h"
+#include "game/ui/Tint.h"
+#include "game/user/User.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/device/AudienceMeasurementExtension.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "platform/device/ExpansionFiles.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/events/KeyboardEvent.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/media/SoundMixer.h"
+#include "platform/render/Renderer.h"
+#include "platform/testing/HeadlessDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using framework::App;
+using game::QuorvaleAndroid;
+using game::ScreenID;
+using platform::Value;
+
+namespace {
+
+fs::path generatedApp() {
+    return fs::path(QUORVALE_GENERATED_DIR) / "app";
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "quorvale-app-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        _path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(_path, ec);
+    }
+    const fs::path& path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+class ApplicationTest : public testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        platform::Renderer::install();
+        platform::Device::setProfile(*platform::DeviceProfile::find("android-tablet"));
+    }
+    void TearDown() override {
+        if (app)
+            driver.stage().removeChild(app.get());
+        app.reset();
+        reset();
+    }
+    static void reset() {
+        App::reset();
+        game::Voriri::reset();
+        game::Eras::resetUnlocked();
+        platform::Device::reset();
+        platform::ExpansionFiles::resetSettings();
+        platform::SoundMixer::stopAll();
+        platform::SoundMixer::useNullOutput();
+        platform::SoundMixer::setVolume(1);
+    }
+
+    // Puts a new application on the stage and runs until its first screen is up.
+    void start(const fs::path& appFolder = generatedApp()) {
+        files = std::make_unique<platform::FileSystem>(appFolder, storage.path());
+        app = std::make_shared<QuorvaleAndroid>();
+        driver.stage().addChild(app);
+        ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::CREDITS; }, 120))
+            << "never reached Credits";
+    }
+    void restart() {
+        driver.stage().removeChild(app.get());
+        app.reset();
+        reset();
+        start();
+    }
+    std::string screen() const { return app && app->currentScreen() ? app->currentScreen()->name() : ""; }
+    std::string overlay() const { return app && app->currentOverlay() ? app->currentOverlay()->name() : ""; }
+    void back() {
+        driver.key(platform::Keyboard::BACK);
+        driver.step(3);
+    }
+
+    TempFolder storage;
+    std::unique_ptr<platform::FileSystem> files;
+    platform::HeadlessDriver driver{1280, 800};
+    std::shared_ptr<QuorvaleAndroid> app;
+    platform::Log::Capture log;
+};
+
+TEST_F(ApplicationTest, StartsFromAFreshStorageFolderAndAgainWithTheStoredRecords) {
+    start();
+    EXPECT_TRUE(log.contains("[QuorvaleAndroid] platformInit(): mainVersion=100, mainSize="));
+    ASSERT_TRUE(app->expansionMountPath());
+    EXPECT_EQ(app->expansionMountPath()->back(), '/');
+    EXPECT_TRUE(fs::exists(*app->expansionMountPath() + "assets/sd/UI.art")); // the content was unpacked
+    EXPECT_EQ(App::storeID(), game::StoreSettings::STOREID_ANDROID);
+    EXPECT_EQ(App::settings().os, "android");
+    ASSERT_TRUE(App::user());
+    EXPECT_FALSE(app->loadingIndicator()->visible());
+    // Bottom to top: loading indicator, screens, tint, overlays, four corners.
+    ASSERT_EQ(app->numChildren(), 8);
+    EXPECT_EQ(app->getChildAt(0), app->loadingIndicator());
+    EXPECT_EQ(app->getChildAt(2), app->tint());
+
+    App::user()->addFact("warDrum", false);
+    App::user()->setMute(true);
+    restart();
+    EXPECT_TRUE(App::user()->hasFact("warDrum"));
+    EXPECT_TRUE(App::user()->mute());
+    EXPECT_DOUBLE_EQ(platform::SoundMixer::volume(), 0);
+}
+
+TEST_F(ApplicationTest, WithoutTheDescriptorTheInstalledAssetsAreUsed) {
+    TempFolder installed;
+    fs::copy(generatedApp() / "assets", installed.path() / "assets", fs::copy_options::recursive);
+    start(installed.path());
+    EXPECT_TRUE(log.contains("main_validation.txt is missing; using the installed assets"));
+    EXPECT_FALSE(app->expansionMountPath());
+}
+
+TEST(ExpansionDescriptor, GivesTheVersionCodeAndPassesTheSizeOn) {
+    auto d = QuorvaleAndroid::readDescriptor("79827 main.12.com.quorvale.game.obb\n");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->version, "12");
+    EXPECT_EQ(d->sizeText, "79827");
+    EXPECT_FALSE(QuorvaleAndroid::readDescriptor("79827"));
+    EXPECT_FALSE(QuorvaleAndroid::readDescriptor("1 main"));
+}
+
+TEST_F(ApplicationTest, AMissingAudienceMeasurementLeavesAnalyticsRunning) {
+    platform::Device::setPresent(platform::AudienceMeasurementExtension::ID, false);
+    start();
+    EXPECT_TRUE(log.contains("[QuorvaleAndroid] audience measurement is not available"));
+    ASSERT_TRUE(App::tracker());
+    App::tracker()->logEvent("Probe");
+}
+
+TEST_F(ApplicationTest, TheEraListWaitsForTheWelcomeFilm) {
+    start();
+    App::state().callScreen(ScreenID::ERA_SELECT);
+    ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::MAP; }, 30));
+    EXPECT_EQ(App::state().screenParams.get("era").toString(), "welcome");
+    App::user()->playedNarration("welcome");
+    App::state().callScreen(ScreenID::ERA_SELECT);
+    EXPECT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::ERA_SELECT; }, 30));
+}
+
+TEST_F(ApplicationTest, TheFadesRunByFrames) {
+    start();
+    auto tint = app->tint();
+    App::dispatch().dispatchEvent(game::QuorvaleEvent("fadeToBlack")); // from black to clear
+    driver.step(1);
+    EXPECT_NEAR(tint->tintPerc(), 1 - 2.0 / 150, 1e-9); // tick k shows frame k + 1
+    driver.step(148);
+    EXPECT_NEAR(tint->tintPerc(), 0, 1e-9);
+    EXPECT_EQ(tint->numChildren(), 0);
+
+    App::dispatch().dispatchEvent(game::QuorvaleEvent("fadeFromBlack")); // to black over 20 frames
+    driver.step(1);
+    EXPECT_NEAR(tint->tintPerc(), 2.0 / 20, 1e-9);
+    App::dispatch().dispatchEvent(game::QuorvaleEvent("fadeFromBlack", Value::object({{"durration", 60}})));
+    driver.step(1);
+    EXPECT_NEAR(tint->tintPerc(), 2.0 / 60, 1e-9);
+    App::dispatch().dispatchEvent(game::QuorvaleEvent("fadeKill"));
+    driver.step(1);
+    EXPECT_EQ(tint->numChildren(), 0);
+}
+
+TEST_F(ApplicationTest, OverlaysShowABlurredTintedPictureOfTheScreen) {
+    start();
+    App::state().callOverlay(ScreenID::MAIN_MENU);
+    ASSERT_TRUE(driver.stepUntil([&] { return overlay() == ScreenID::MAIN_MENU; }, 30));
+    auto tint = app->tint();
+    EXPECT_TRUE(tint->isOpen);
+    EXPECT_DOUBLE_EQ(tint->tintLevel, 0.5);
+    EXPECT_FALSE(app->screens()->visible());
+    EXPECT_TRUE(app->currentScreen()->paused());
+    auto blurred = std::dynamic_pointer_cast<platform::Bitmap>(tint->blurredSnapshot());
+    ASSERT_TRUE(blurred);
+    const auto& dims = *App::settings().screenDimensions;
+    EXPECT_EQ(blurred->bitmapData()->width(), int(dims.width));
+    EXPECT_EQ(blurred->bitmapData()->height(), int(dims.height));
+    ASSERT_TRUE(tint->sharpSnapshot()); // not a slow device: the sharp picture fades under the blur
+
+    // Hard edges of the screen are soft in the blurred picture: its steepest step along the middle
+    // column is much smaller.
+    auto sharpData = std::dynamic_pointer_cast<platform::Bitmap>(tint->sharpSnapshot())->bitmapData();
+    auto steepest = [](const platform::BitmapData& image) {
+        int most = 0;
+        const int x = image.width() / 2;
+        for (int y = 1; y < image.height(); ++y)
+            most = std::max(
+                most, std::abs(int(image.getPixel32(x, y) & 0xff) - int(image.getPixel32(x, y - 1) & 0xff)));
+        return most;
+    };
+    EXPECT_GT(steepest(*sharpData), 100);
+    EXPECT_LT(steepest(*blurred->bitmapData()), 40);
+    const auto first = tint->blurredSnapshot();
+    App::state().callOverlay(ScreenID::INTRODUCTION); // one overlay replaces another
+    ASSERT_TRUE(driver.stepUntil([&] { return overlay() == ScreenID::INTRODUCTION; }, 30));
+    EXPECT_EQ(tint->blurredSnapshot(), first);
+    EXPECT_TRUE(app->currentScreen()->paused());
+
+    App::state().closeOverlay();
+    ASSERT_TRUE(driver.stepUntil([&] { return overlay().empty(); }, 30));
+    EXPECT_FALSE(tint->isOpen);
+    EXPECT_TRUE(app->screens()->visible());
+    EXPECT_FALSE(app->currentScreen()->paused());
+}
+
+TEST_F(ApplicationTest, DeactivationSilencesAndActivationRestoresUnlessMuted) {
+    start();
+    driver.deactivate();
+    driver.step();
+    EXPECT_DOUBLE_EQ(platform::SoundMixer::volume(), 0);
+    driver.activate();
+    driver.step();
+    EXPECT_DOUBLE_EQ(platform::SoundMixer::volume(), 1);
+    App::user()->setMute(true);
+    driver.deactivate();
+    driver.step();
+    driver.activate();
+    driver.step();
+    EXPECT_DOUBLE_EQ(platform::SoundMixer::volume(), 0);
+}
+
+TEST_F(ApplicationTest, TheBackKeyClosesOverlaysPausesChallengesAndLeavesFromTheTitle) {
+    start();
+    back(); // on the credits: to the title screen
+    ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::START; }, 30));
+
+    App::state().callOverlay(ScreenID::MAIN_MENU);
+    ASSERT_TRUE(driver.stepUntil([&] { return overlay() == ScreenID::MAIN_MENU; }, 30));
+    back(); // an overlay up on the title: it closes, the game does not exit
+    EXPECT_TRUE(driver.stepUntil([&] { return overlay().empty(); }, 30));
+    EXPECT_FALSE(platform::MainLoop::current()->application().exitCode());
+
+    App::state().screenID = ScreenID::ERA_CHALLENGE; // as while a challenge runs
+    back();
+    EXPECT_EQ(App::state().overlayID, ScreenID::PAUSE);
+    back();
+    EXPECT_FALSE(App::state().overlayID);
+
+    App::state().screenID = ScreenID::START;
+    back();
+    EXPECT_EQ(platform::MainLoop::current()->application().exitCode(), 0);
+}
+
+} // namespace
