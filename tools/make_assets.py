@@ -114,25 +114,39 @@ def synth_effects(kind, seconds, pitch):
     return [str(round(v, 6)) if isinstance(v, float) else str(v) for v in table[kind]]
 
 
+def sound_lists():
+    """The shared list, then one list per game or screen in sounds/, in name order."""
+    lists = [os.path.join(SOURCES, "sounds.txt")]
+    folder = os.path.join(SOURCES, "sounds")
+    if os.path.isdir(folder):
+        lists += [os.path.join(folder, n) for n in sorted(os.listdir(folder)) if n.endswith(".txt")]
+    return lists
+
+
+def sound_lines():
+    for path in sound_lists():
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, start=1):
+                line = line.split("#", 1)[0].strip()
+                if line:
+                    yield os.path.relpath(path, SOURCES), number, line
+
+
 def make_sounds(app, scratch):
     count = 0
-    with open(os.path.join(SOURCES, "sounds.txt"), encoding="utf-8") as f:
-        for number, line in enumerate(f, start=1):
-            line = line.split("#", 1)[0].strip()
-            if not line:
-                continue
-            parts = line.split()
-            if len(parts) != 4:
-                raise SystemExit(f"sounds.txt:{number}: expected path, kind, length and pitch")
-            relative, kind, ms, pitch = parts[0], parts[1], int(parts[2]), float(parts[3])
-            wav = os.path.join(scratch, "sound.wav")
-            out = os.path.join(app, "assets", "audio", relative)
-            os.makedirs(os.path.dirname(out), exist_ok=True)
-            # -R: repeatable noise and plucks, so the bytes are the same on every run.
-            subprocess.run(["sox", "-R", "-n", "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", wav]
-                           + synth_effects(kind, ms / 1000, pitch), check=True)
-            subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", wav, out], check=True)
-            count += 1
+    for source, number, line in sound_lines():
+        parts = line.split()
+        if len(parts) != 4:
+            raise SystemExit(f"{source}:{number}: expected path, kind, length and pitch")
+        relative, kind, ms, pitch = parts[0], parts[1], int(parts[2]), float(parts[3])
+        wav = os.path.join(scratch, "sound.wav")
+        out = os.path.join(app, "assets", "audio", relative)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        # -R: repeatable noise and plucks, so the bytes are the same on every run.
+        subprocess.run(["sox", "-R", "-n", "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", wav]
+                       + synth_effects(kind, ms / 1000, pitch), check=True)
+        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", wav, out], check=True)
+        count += 1
     return count
 
 
@@ -141,6 +155,20 @@ def copy_docs(app):
     for name in sorted(os.listdir(src)):
         with open(os.path.join(src, name), "rb") as f:
             write(os.path.join(app, "docs", name), f.read())
+
+
+def copy_files(app):
+    """Data files kept as they are (note data, say), at the same path under the application."""
+    src = os.path.join(SOURCES, "files")
+    count = 0
+    for folder, dirs, names in os.walk(src):
+        dirs.sort()
+        for name in sorted(names):
+            path = os.path.join(folder, name)
+            with open(path, "rb") as f:
+                write(os.path.join(app, os.path.relpath(path, src)), f.read())
+            count += 1
+    return count
 
 
 def make_archive(app, name):
@@ -172,6 +200,7 @@ def generate(out, version_code, package_name, digest):
         packages = make_packages(app)
         sounds = make_sounds(app, work)
         copy_docs(app)
+        copy_files(app)
         name = f"main.{version_code}.{package_name}.obb"
         size = make_archive(app, name)
         os.remove(os.path.join(work, "sound.wav")) if os.path.exists(os.path.join(work, "sound.wav")) else None
