@@ -2,7 +2,10 @@
 
 // A small application around the challenge host: the real host screen, stand-ins for its overlays,
 // the shared sounds, a player profile over record files in a temporary folder, a recording tracker,
-// and a scripted mini-game registered under a listed id.
+// every mini-game class the game registers, and a scripted mini-game registered under a listed id.
+// The application folder is the generated placeholder assets, so real mini-games load their art.
+// Tests of a real mini-game use `startRun(id)` / `startPlaying(id)` and drive `driver` (taps, drags,
+// frames); `host()->activeChallenge()` is the running game.
 
 #include "framework/app/AbstractApp.h"
 #include "framework/app/App.h"
@@ -20,6 +23,7 @@
 #include "game/screens/challenge/ChallengeInfo.h"
 #include "game/screens/challenge/ChallengeState.h"
 #include "game/screens/challenge/Voriri.h"
+#include "game/screens/challenge/challenges/ChallengeClasses.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/era/Eras.h"
 #include "game/screens/placeholder/PlaceholderOverlays.h"
@@ -210,6 +214,7 @@ protected:
             framework::App::sfx().addSFX(id, shortSound());
         StubChallenge::next = {};
         game::Challenges::registerClass(StubChallenge::ID, [] { return std::make_shared<StubChallenge>(); });
+        game::registerChallengeClasses();
         app = std::make_shared<HostTestApp>();
         driver.stage().addChild(app);
         app->run();
