@@ -19,6 +19,8 @@ class NativeApplication : public EventDispatcher {
 public:
     void exit(int code = 0);
     std::optional<int> exitCode() const { return _exitCode; }
+    // For a host that starts the application again after it exited (the soak does).
+    void clearExitCode() { _exitCode.reset(); }
 
     // The ambient playback mode and the memory reclaim request: nothing to do on this platform,
     // but the calls are counted so that tests can see them.
