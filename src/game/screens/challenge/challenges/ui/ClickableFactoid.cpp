@@ -13,67 +13,82 @@ using platform::Event;
 
 namespace {
 constexpr const char* NAME = "[ClickableFactoid] ";
-
-std::shared_ptr<platform::MovieClip> orStandIn(std::shared_ptr<platform::MovieClip> view) {
-    if (view)
-        return view;
-    platform::Log::write(std::string(NAME) + "no token clip: an empty one stands in");
-    return std::make_shared<platform::MovieClip>();
 }
-} // namespace
 
-std::shared_ptr<ClickableFactoid> ClickableFactoid::create(std::shared_ptr<platform::MovieClip> view,
+std::shared_ptr<ClickableFactoid> ClickableFactoid::create(const std::shared_ptr<platform::MovieClip>& view,
                                                            std::string challengeID) {
-    auto token = std::make_shared<ClickableFactoid>(Key{}, std::move(view), std::move(challengeID));
+    auto token = std::make_shared<ClickableFactoid>(Key{}, view, std::move(challengeID));
+    if (!view) {
+        platform::Log::write(std::string(NAME) + "no token clip for the fact of " + token->_challengeID +
+                             ": nothing to tap");
+        return token;
+    }
     const auto* user = framework::App::user();
     if (user && user->hasFact(token->_challengeID)) {
-        token->_view->setVisible(false);
-        token->_view->setMouseEnabled(false);
-        token->_view->setMouseChildren(false);
+        view->setVisible(false);
+        view->setMouseEnabled(false);
+        view->setMouseChildren(false);
     } else {
-        token->listen();
+        token->listen(*view);
     }
     return token;
 }
 
-ClickableFactoid::ClickableFactoid(Key, std::shared_ptr<platform::MovieClip> view, std::string challengeID)
-    : _view(orStandIn(std::move(view))), _timeline(std::make_shared<framework::Timeline>(_view)),
-      _challengeID(std::move(challengeID)) {}
-
-ClickableFactoid::~ClickableFactoid() {
-    _view->removeEventListenersOf(this);
-    _timeline->removeEventListenersOf(this);
+ClickableFactoid::ClickableFactoid(Key, const std::shared_ptr<platform::MovieClip>& view,
+                                   std::string challengeID)
+    : _view(view), _challengeID(std::move(challengeID)) {
+    if (view)
+        view->gotoAndStop(1);
 }
 
-void ClickableFactoid::listen() {
+ClickableFactoid::~ClickableFactoid() {
+    if (auto view = _view.lock())
+        view->removeEventListenersOf(this);
+    if (_timeline)
+        _timeline->removeEventListenersOf(this);
+}
+
+void ClickableFactoid::listen(platform::MovieClip& view) {
     _listening = true;
     // Presses on any part of the token are presses on the token.
-    _view->setMouseChildren(false);
+    view.setMouseChildren(false);
     // The press listener holds the token, so it lives as long as its clip listens to it.
     auto self = sharedAs<ClickableFactoid>();
-    _view->addEventListener(
+    view.addEventListener(
         platform::MouseEvent::MOUSE_DOWN, [self](Event& e) { self->onPress(e); }, this);
-    _view->addEventListener(Event::REMOVED_FROM_STAGE, this, &ClickableFactoid::onRemovedFromStage);
+    view.addEventListener(Event::REMOVED_FROM_STAGE, this, &ClickableFactoid::onRemovedFromStage);
 }
 
 void ClickableFactoid::stopListening() {
     // Dropping the press listener may drop the last hold on this token.
     auto keep = sharedAs<ClickableFactoid>();
     _listening = false;
-    _view->removeEventListenersOf(this);
-    _timeline->removeEventListenersOf(this);
+    if (auto view = _view.lock())
+        view->removeEventListenersOf(this);
+    if (_timeline) {
+        _timeline->removeEventListenersOf(this);
+        // The player holds the clip; letting it go leaves the clip to its owners.
+        _timeline.reset();
+    }
 }
 
 void ClickableFactoid::onPress(Event&) {
+    auto view = _view.lock();
+    if (!view)
+        return;
     // A press while collecting keeps the same target: the fact is still recorded once.
+    if (!_timeline) {
+        _timeline = std::make_shared<framework::Timeline>(view);
+        _timeline->addEventListener(Event::COMPLETE, this, &ClickableFactoid::onCollected);
+    }
     _timeline->play();
-    _timeline->addEventListener(Event::COMPLETE, this, &ClickableFactoid::onCollected);
 }
 
 void ClickableFactoid::onCollected(Event&) {
     auto keep = sharedAs<ClickableFactoid>();
-    if (auto* holder = _view->parent())
-        holder->removeChild(_view.get());
+    if (auto view = _view.lock())
+        if (auto* holder = view->parent())
+            holder->removeChild(view.get());
     stopListening();
     if (auto* user = framework::App::user())
         user->addFact(_challengeID, true);

@@ -32,6 +32,7 @@ class ResultBannerKinds : public ResultBanner, public testing::WithParamInterfac
 TEST_P(ResultBannerKinds, ShowsItsKindWithItsSoundAndOpensOnce) {
     const BannerRow& row = GetParam();
     auto banner = make(ChallengeResultBanner::TIMES_UP);
+    EXPECT_FALSE(log.contains("[ChallengeResultBanner]"));
     EXPECT_FALSE(banner->visible());
     banner->runBanner(row.kind);
     EXPECT_TRUE(banner->visible());

@@ -26,6 +26,7 @@ protected:
 
 TEST_F(ScoreBoost, FliesTheLabelInThreeQuartersOfASecondAndLeavesItOnItsLastFrame) {
     const auto& view = boost->view();
+    EXPECT_FALSE(log.contains("] missing"));
     EXPECT_FALSE(view->visible());
     EXPECT_FALSE(view->mouseEnabled());
     boost->boostScore(3, Point{100, 500}, Point{600, 80});

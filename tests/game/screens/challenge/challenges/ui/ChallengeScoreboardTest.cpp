@@ -62,6 +62,7 @@ TEST_P(ScoreboardModes, ShowTheirPiecesAndLayThemOutFromTheLeftEdge) {
     EXPECT_EQ(part("scoreboard/score_detail")->visible(), row.detail);
     EXPECT_EQ(part("scoreboard/score_basic")->visible(), row.main);
     EXPECT_FALSE(part("scoreboard/iconMarker")->visible());
+    EXPECT_FALSE(log.contains("] missing")) << "the placeholder art lacks a piece the board binds to";
     EXPECT_FALSE(label()->visible());
     EXPECT_FALSE(board->mouseEnabled());
     EXPECT_FALSE(board->mouseChildren());

@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(Stopwatch, StartsAtTheBottomCentreShowingItsInitialText) {
+    EXPECT_FALSE(log.contains("] missing"));
     EXPECT_DOUBLE_EQ(watch->view->x(), uikit_test::SCREEN_W / 2);
     EXPECT_DOUBLE_EQ(watch->view->y(), uikit_test::SCREEN_H - 90);
     EXPECT_EQ(shown(), "00.00.00");

@@ -22,6 +22,7 @@ protected:
 };
 
 TEST_F(TimerBar, SpansTheScreenWithItsBannerHiddenInTheMiddle) {
+    EXPECT_FALSE(log.contains("] missing"));
     EXPECT_DOUBLE_EQ(timer->totalTime, 30);
     for (const auto& piece : {timer->back(), timer->timeBar(), timer->shadow()}) {
         EXPECT_NEAR(piece->width(), uikit_test::SCREEN_W, 1e-9);

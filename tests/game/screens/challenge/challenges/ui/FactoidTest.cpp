@@ -138,7 +138,18 @@ TEST_F(Factoids, ATokenThatLeavesTheDisplayTreeStopsListening) {
 TEST_F(Factoids, AMissingTokenClipIsLogged) {
     auto token = ClickableFactoid::create(nullptr, CHALLENGE);
     EXPECT_TRUE(log.contains("[ClickableFactoid] no token clip"));
-    EXPECT_TRUE(token->view());
+    EXPECT_FALSE(token->listening());
+}
+
+TEST_F(Factoids, ATokenNeverKeepsItsClipAlive) {
+    // A token off the display tree, and one whose clip its game drops: both go with their clips.
+    auto clip = std::make_shared<MovieClip>();
+    std::weak_ptr<ClickableFactoid> token = ClickableFactoid::create(clip, CHALLENGE);
+    std::weak_ptr<MovieClip> watched = clip;
+    ASSERT_FALSE(token.expired());
+    clip.reset();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(token.expired());
 }
 
 } // namespace
