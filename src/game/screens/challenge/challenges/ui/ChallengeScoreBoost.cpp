@@ -14,6 +14,9 @@ using platform::Point;
 
 namespace {
 constexpr const char* NAME = "ChallengeScoreBoost";
+constexpr const char* BEGIN = "begin";
+constexpr const char* OPEN = "open";
+constexpr const char* CLOSE = "close";
 
 std::shared_ptr<platform::MovieClip> orStandIn(std::shared_ptr<platform::MovieClip> view) {
     if (view)
@@ -28,6 +31,7 @@ ChallengeScoreBoost::ChallengeScoreBoost(std::shared_ptr<platform::MovieClip> vi
     auto text = UIArt::clip(_view.get(), "text", NAME);
     text->setCacheAsBitmap(true);
     _fields = UIArt::texts(text.get(), {"textField"}, NAME);
+    _animates = UIArt::hasLabels(*_view, {BEGIN, OPEN, CLOSE}, NAME);
     _view->setVisible(false);
     _view->setMouseEnabled(false);
     _view->setMouseChildren(false);
@@ -49,8 +53,10 @@ void ChallengeScoreBoost::fly(const std::string& text, Point start, Point end) {
     _view->setY(start.y);
     UIArt::write(_fields, text, platform::TextFieldAutoSize::Center);
     _view->setVisible(true);
-    _timeline->gotoAndStop("begin");
-    _timeline->play("open");
+    if (_animates) {
+        _timeline->gotoAndStop(BEGIN);
+        _timeline->play(OPEN);
+    }
     // A new flight replaces the one in the air, whose arrival never comes.
     _tweener.to(_view, Tweener::Property::X, end.x, FLIGHT_SECONDS, &framework::Sine::easeIn);
     _tweener.to(_view, Tweener::Property::Y, end.y, FLIGHT_SECONDS, &framework::Sine::easeIn,
@@ -58,7 +64,8 @@ void ChallengeScoreBoost::fly(const std::string& text, Point start, Point end) {
 }
 
 void ChallengeScoreBoost::onArrived() {
-    _timeline->play("close");
+    if (_animates)
+        _timeline->play(CLOSE);
     dispatchEvent(platform::Event::COMPLETE);
 }
 

@@ -47,6 +47,8 @@ private:
     std::shared_ptr<framework::Timeline> _timeline;
     std::vector<std::shared_ptr<platform::TextField>> _fields;
     std::int32_t _pointBoost = 0;
+    // Whether the art has the labels the flight plays between.
+    bool _animates = false;
     framework::Tweener _tweener;
 };
 

@@ -22,6 +22,10 @@ using platform::TextFieldAutoSize;
 
 namespace {
 constexpr const char* NAME = "ChallengeScoreboard";
+constexpr const char* BEGIN = "begin";
+constexpr const char* END = "end";
+constexpr const char* OPEN = "open";
+constexpr const char* CLOSE = "close";
 
 // "+" before a positive amount, "-" before any other, then the amount without its sign.
 std::string signedText(std::int32_t amount) {
@@ -45,6 +49,9 @@ ChallengeScoreboard::ChallengeScoreboard(const std::shared_ptr<MovieClip>& uiLib
     _scoreTimeline = std::make_shared<Timeline>(_score_basic);
     _subscoreTimeline = std::make_shared<Timeline>(_score_detail);
     _boostTimeline = std::make_shared<Timeline>(_scoreBoost);
+    _scoreBumps = UIArt::hasLabels(*_score_basic, {BEGIN, END}, NAME);
+    _subscoreBumps = UIArt::hasLabels(*_score_detail, {BEGIN, END}, NAME);
+    _boostAnimates = UIArt::hasLabels(*_scoreBoost, {BEGIN, OPEN, CLOSE}, NAME);
     auto basicText = UIArt::clip(_score_basic.get(), "text", NAME);
     auto detailText = UIArt::clip(_score_detail.get(), "text", NAME);
     auto boostText = UIArt::clip(_scoreBoost.get(), "text", NAME);
@@ -217,8 +224,10 @@ void ChallengeScoreboard::launchLabel(std::int32_t pointBoost, Point from) {
     _scoreBoost->setY(from.y);
     UIArt::write(_boostFields, signedText(pointBoost), TextFieldAutoSize::Center);
     _scoreBoost->setVisible(true);
-    _boostTimeline->gotoAndStop("begin");
-    _boostTimeline->play("open");
+    if (_boostAnimates) {
+        _boostTimeline->gotoAndStop(BEGIN);
+        _boostTimeline->play(OPEN);
+    }
 }
 
 void ChallengeScoreboard::onBoostArrived() {
@@ -238,10 +247,13 @@ void ChallengeScoreboard::boostScoreDirect(std::int32_t pointsBoost, bool animat
 }
 
 void ChallengeScoreboard::bump() {
-    _boostTimeline->play("close");
+    if (_boostAnimates)
+        _boostTimeline->play(CLOSE);
     const auto& score = _scoreTimelineToRun ? _scoreTimelineToRun : _scoreTimeline;
-    score->gotoAndStop("begin");
-    score->play("end");
+    if (score == _scoreTimeline ? !_scoreBumps : !_subscoreBumps)
+        return;
+    score->gotoAndStop(BEGIN);
+    score->play(END);
 }
 
 void ChallengeScoreboard::setPointsDirect(std::int32_t newValue) {

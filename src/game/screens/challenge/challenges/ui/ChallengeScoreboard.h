@@ -100,6 +100,10 @@ private:
     std::vector<std::shared_ptr<platform::TextField>> _basicFields;
     std::vector<std::shared_ptr<platform::TextField>> _detailFields;
     std::vector<std::shared_ptr<platform::TextField>> _boostFields;
+    // Whether the art has the labels each player plays between.
+    bool _scoreBumps = false;
+    bool _subscoreBumps = false;
+    bool _boostAnimates = false;
     std::int32_t _points_basic = 0;
     std::int32_t _points_detail = 0;
     std::string _unitNameBasic;

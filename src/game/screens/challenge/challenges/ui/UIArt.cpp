@@ -32,6 +32,17 @@ std::shared_ptr<platform::TextField> UIArt::text(const platform::DisplayObjectCo
     return found;
 }
 
+bool UIArt::hasLabels(const platform::MovieClip& clip, std::initializer_list<const char*> labels,
+                      std::string_view owner) {
+    for (const char* label : labels)
+        if (!clip.hasLabel(label)) {
+            platform::Log::write("[" + std::string(owner) + "] the clip '" + clip.name() +
+                                 "' has no label '" + label + "': it does not animate");
+            return false;
+        }
+    return true;
+}
+
 std::vector<std::shared_ptr<platform::TextField>> UIArt::texts(const platform::DisplayObjectContainer* holder,
                                                                std::initializer_list<const char*> names,
                                                                std::string_view owner) {

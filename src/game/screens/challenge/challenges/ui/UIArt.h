@@ -28,6 +28,9 @@ public:
     // The text field at `path` under `parent`, or null.
     static std::shared_ptr<platform::TextField> text(const platform::DisplayObjectContainer* parent,
                                                      std::string_view path, std::string_view owner);
+    // Whether `clip` has every one of `labels`; the first one missing is logged.
+    static bool hasLabels(const platform::MovieClip& clip, std::initializer_list<const char*> labels,
+                          std::string_view owner);
     // The named text fields of `holder` that exist (each missing one is logged).
     static std::vector<std::shared_ptr<platform::TextField>>
     texts(const platform::DisplayObjectContainer* holder, std::initializer_list<const char*> names,

@@ -272,11 +272,16 @@ TEST_F(Scoreboard, MissingArtAndAnUnknownModeAreLoggedAndTheBoardStillCounts) {
     EXPECT_TRUE(log.contains("[ChallengeScoreboard] missing clip 'scoreboard'"));
     EXPECT_TRUE(log.contains("[ChallengeScoreboard] unknown display mode 'fancy'"));
     EXPECT_EQ(board->displayMode(), ChallengeScoreboard::DISPLAY_MODE_BASIC);
+    board->addEventListener(platform::Event::COMPLETE, [this](platform::Event&) { ++completes; });
+    log.clear();
     holder->addChild(board);
     board->boostScore(3, Point{10, 10});
     board->boostScoreDirect(2);
     driver.step(uikit_test::FLIGHT_FRAMES);
     EXPECT_EQ(board->points_basic(), 5);
+    EXPECT_EQ(completes, 1);
+    // Art without its labels is told once, at construction, not on every boost.
+    EXPECT_FALSE(log.contains("Timeline: no label"));
 }
 
 } // namespace
