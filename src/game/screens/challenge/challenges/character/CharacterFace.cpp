@@ -5,13 +5,14 @@
 #include "platform/core/Log.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace game {
 
 CharacterFace::CharacterFace(std::shared_ptr<platform::MovieClip> view) {
-    if (!view)
-        throw std::invalid_argument("CharacterFace: no face clip");
+    if (!view) {
+        platform::Log::write("[CharacterFace] no face clip; the face stays blank");
+        return;
+    }
     // Posing later is a walk over these records, with no lookups by name.
     const int total = view->totalFrames();
     _frames.reserve(static_cast<std::size_t>(total));

@@ -4,13 +4,11 @@
 
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace game {
 
-CharacterSegment::CharacterSegment(std::shared_ptr<platform::MovieClip> clip) : view(std::move(clip)) {
-    if (!view)
-        throw std::invalid_argument("CharacterSegment: no clip");
+CharacterSegment::CharacterSegment(std::shared_ptr<platform::MovieClip> clip)
+    : view(clip ? std::move(clip) : std::make_shared<platform::MovieClip>()) {
     _pin = view->getChildByName("pin");
     if (_pin)
         _pin->setAlpha(0);

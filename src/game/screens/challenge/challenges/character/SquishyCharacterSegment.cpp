@@ -4,14 +4,11 @@
 
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace game {
 
 SquishyCharacterSegment::SquishyCharacterSegment(std::shared_ptr<platform::MovieClip> clip)
-    : view(std::move(clip)) {
-    if (!view)
-        throw std::invalid_argument("SquishyCharacterSegment: no clip");
+    : view(clip ? std::move(clip) : std::make_shared<platform::MovieClip>()) {
     _squishy = view->getChildByName("squishy");
     _pin = view->getChildByName("pin");
     if (!_squishy || !_pin)

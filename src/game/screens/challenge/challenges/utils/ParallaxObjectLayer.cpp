@@ -5,9 +5,9 @@
 #include "framework/util/Randomizer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/display/Sprite.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,24 +19,23 @@ double lerp(double t, double min, double max) {
     return min + t * (max - min);
 }
 
-std::string number(double v) {
-    return std::to_string(v);
-}
-
 } // namespace
 
 ParallaxObjectLayer::ParallaxObjectLayer(std::shared_ptr<platform::DisplayObjectContainer> view, double speed,
                                          double density, double varianceX, double minY, double maxY,
                                          bool allowOverlap)
-    : _view(std::move(view)), _speed(speed), _density(DEFAULT_DENSITY), _varianceX(varianceX), _minY(minY),
-      _maxY(maxY), _allowOverlap(allowOverlap) {
-    if (!_view)
-        throw std::invalid_argument("ParallaxObjectLayer: no view");
+    : _view(view ? std::move(view) : std::make_shared<platform::Sprite>()), _speed(speed),
+      _density(DEFAULT_DENSITY), _varianceX(varianceX), _minY(minY), _maxY(maxY),
+      _allowOverlap(allowOverlap) {
+    // Missing art makes an empty layer, which does nothing.
+    if (_view->numChildren() == 0)
+        platform::Log::write("[ParallaxObjectLayer] layer \"" + _view->name() + "\" has no objects");
     if (usableDensity(density))
         _density = density;
     else
-        platform::Log::write("[ParallaxObjectLayer] density " + number(density) + " of \"" + _view->name() +
-                             "\" is not above 0; the layer uses " + number(DEFAULT_DENSITY));
+        platform::Log::write("[ParallaxObjectLayer] density " + std::to_string(density) + " of \"" +
+                             _view->name() + "\" is not above 0; the layer uses " +
+                             std::to_string(DEFAULT_DENSITY));
 }
 
 bool ParallaxObjectLayer::usableDensity(double value) {
@@ -45,8 +44,8 @@ bool ParallaxObjectLayer::usableDensity(double value) {
 
 void ParallaxObjectLayer::setDensity(double value) {
     if (!usableDensity(value)) {
-        platform::Log::write("[ParallaxObjectLayer] density " + number(value) + " of \"" + _view->name() +
-                             "\" is not above 0; it stays " + number(_density));
+        platform::Log::write("[ParallaxObjectLayer] density " + std::to_string(value) + " of \"" +
+                             _view->name() + "\" is not above 0; it stays " + std::to_string(_density));
         return;
     }
     _density = value;

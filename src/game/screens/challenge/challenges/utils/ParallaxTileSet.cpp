@@ -6,14 +6,15 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace game {
 
 ParallaxTileSet::ParallaxTileSet(std::shared_ptr<framework::BitmapShape> masterTile, double speed)
     : _speed(speed) {
-    if (!masterTile)
-        throw std::invalid_argument("ParallaxTileSet: no master tile");
+    if (!masterTile) {
+        platform::Log::write("[ParallaxTileSet] no tile; the strip is empty");
+        return;
+    }
     _tiles.push_back(masterTile);
     const double w = masterTile->width();
     auto* parent = masterTile->parent();
@@ -54,7 +55,7 @@ double ParallaxTileSet::rightEnd() const {
 }
 
 void ParallaxTileSet::tick(double deltaTime) {
-    if (!std::isfinite(deltaTime))
+    if (_tiles.empty() || !std::isfinite(deltaTime))
         return;
     auto& first = _tiles.front();
     first->setX(first->x() - _speed * first->scaleX() * deltaTime);

@@ -128,6 +128,12 @@ TEST(CharacterFace, AFaceWithoutEyesStillPosesAndTicks) {
         rig.tick();
     rig.poseFrame(2);
     EXPECT_NEAR(rig.getChildByName("mouth")->x(), 20, 1e-9);
+
+    CharacterFace blank(nullptr);
+    EXPECT_EQ(log.count("[CharacterFace] no face clip"), 1u);
+    blank.tick();
+    blank.poseFrame(1);
+    EXPECT_EQ(blank.numChildren(), 0u);
 }
 
 } // namespace

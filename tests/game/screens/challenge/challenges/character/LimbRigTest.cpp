@@ -74,6 +74,15 @@ TEST(CharacterSegment, HidesItsPinAndLogsAMissingOne) {
     CharacterSegment pinless(bare);
     EXPECT_EQ(log.count("[CharacterSegment]"), 1u);
     EXPECT_EQ(pinless.getPin(), (Point{5, 0}));
+
+    // A clip missing from the art stands in empty.
+    CharacterSegment missing(nullptr);
+    SquishyCharacterSegment missingSquishy(nullptr);
+    missingSquishy.setWidth(40);
+    EXPECT_EQ(missing.getPin(), (Point{0, 0}));
+    EXPECT_EQ(missingSquishy.getPin(), (Point{0, 0}));
+    EXPECT_EQ(log.count("[CharacterSegment]"), 2u);
+    EXPECT_EQ(log.count("[SquishyCharacterSegment]"), 1u);
 }
 
 TEST(SquishyCharacterSegment, StretchKeepsThePinAtTheBodyEnd) {

@@ -201,13 +201,17 @@ TEST_F(ParallaxObjectLayerTest, DensityChangesTakeEffectAtTheNextPlacement) {
     EXPECT_NEAR(sortedLefts(*v).back(), 1136 + 284, 1e-9);
 }
 
-TEST_F(ParallaxObjectLayerTest, AnEmptyLayerDoesNothing) {
-    auto v = std::make_shared<platform::Sprite>();
-    ParallaxObjectLayer layer(v, 100, 1, 0, 0, 0, false);
-    layer.initialize();
-    layer.tick(1);
-    EXPECT_TRUE(layer.isOffscreen());
-    EXPECT_TRUE(layer.isOnscreen());
+TEST_F(ParallaxObjectLayerTest, AnEmptyOrMissingLayerDoesNothing) {
+    platform::Log::Capture log;
+    for (auto v : {std::make_shared<platform::Sprite>(), std::shared_ptr<platform::Sprite>()}) {
+        ParallaxObjectLayer layer(v, 100, 1, 0, 0, 0, false);
+        layer.initialize();
+        layer.tick(1);
+        EXPECT_TRUE(layer.isOffscreen());
+        EXPECT_TRUE(layer.isOnscreen());
+        EXPECT_TRUE(layer.view());
+    }
+    EXPECT_EQ(log.count("[ParallaxObjectLayer]"), 2u);
 }
 
 TEST_F(ParallaxObjectLayerTest, DensitiesOfZeroOrLessAreRefusedWithALogLine) {

@@ -134,6 +134,11 @@ TEST_F(ParallaxTileSetTest, ATileWithoutWidthIsLoggedAndStaysAlone) {
     EXPECT_EQ(strip.tiles().size(), 1u);
     strip.tick(1);
     EXPECT_EQ(empty->x(), -100);
+
+    ParallaxTileSet none(nullptr, 100);
+    EXPECT_EQ(log.count("[ParallaxTileSet]"), 2u);
+    EXPECT_TRUE(none.tiles().empty());
+    none.tick(1);
 }
 
 } // namespace
