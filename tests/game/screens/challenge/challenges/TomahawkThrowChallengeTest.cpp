@@ -258,4 +258,22 @@ TEST(TomahawkThrowArt, MissingNamesAndLabelsAreAllReported) {
     EXPECT_THAT(TomahawkThrowChallenge::missingArt(nullptr), testing::ElementsAre("lib"));
 }
 
+TEST(TomahawkThrowArt, TomahawkLabelsOutOfOrderOrWithoutAFrameAfterTheGroundHitAreReported) {
+    // tomahawk1 ends on "ground_hit"; tomahawk2 has its intro after its idle loop.
+    const std::string json = R"({"format": "quorvale-art", "version": 1, "root": "Root", "symbols": {
+        "Root": {"type": "clip", "children": [{"name": "foreground", "symbol": "Fg"}]},
+        "Fg": {"type": "clip", "children": [{"name": "tomahawk1", "symbol": "T1"}, {"name": "tomahawk2", "symbol": "T2"}]},
+        "T1": {"type": "clip", "frames": 8, "labels": {"intro": 1, "idle": 2, "throw_hit": 3, "throw_hit_outro": 4,
+               "throw_hit_outro_end": 5, "throw_miss": 6, "throw_miss_outro": 7, "ground_hit": 8}},
+        "T2": {"type": "clip", "frames": 12, "labels": {"intro": 3, "idle": 2, "throw_hit": 4, "throw_hit_outro": 5,
+               "throw_hit_outro_end": 6, "throw_miss": 7, "throw_miss_outro": 8, "ground_hit": 9}}}})";
+    const std::vector<std::uint8_t> bytes(json.begin(), json.end());
+    std::string error;
+    auto package = platform::ArtPackage::fromBytes(bytes, "broken.art", &error);
+    ASSERT_TRUE(package) << error;
+    const auto missing = TomahawkThrowChallenge::missingArt(package->createRoot().get());
+    EXPECT_THAT(missing, testing::IsSupersetOf({"foreground/tomahawk1 order", "foreground/tomahawk2 order"}));
+    EXPECT_THAT(missing, testing::Not(testing::Contains(testing::HasSubstr("tomahawk1/"))));
+}
+
 } // namespace

@@ -127,6 +127,8 @@ TEST_F(TomahawkThrowPlay, APlayerWhoTapsAsTheDotCrossesTheCentreHitsAllFourAndEa
                              TomahawkThrowChallenge::ACHV_PUMPKIN, TomahawkThrowChallenge::ACHV_ACCURACY1})
         EXPECT_TRUE(holds(goal)) << goal;
     EXPECT_EQ(game().totalHits(), 4);
+    // The fourth hit grants nothing more.
+    EXPECT_EQ(log.count("NEW ACHIEVEMENT!: tomahawkThrow_accuracy1"), 1u);
     // A first run: the fact is recorded at the end and its card shown.
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
     EXPECT_NE(endEvent().find("passed: true, new_achievements: 4, found_fact: false"), std::string::npos)
@@ -184,6 +186,46 @@ TEST_F(TomahawkThrowPlay, APlayerWhoTapsAtTheWrongMomentMissesAllFourAndStillPas
         EXPECT_FALSE(holds(goal)) << goal;
     EXPECT_NE(endEvent().find("score: 0, passed: true, new_achievements: 0"), std::string::npos)
         << endEvent();
+}
+
+TEST_F(TomahawkThrowPlay, GoalsComeWithTheHitsThatEarnThemAndAMissTestsNone) {
+    // The dot starts on the centre, so a tap on the first frame of aiming is a hit worth the maximum.
+    platform::Random::Override angles([] { return 0.0; });
+    startTomahawk();
+    const char* all[] = {TomahawkThrowChallenge::ACHV_POINTS1, TomahawkThrowChallenge::ACHV_POT,
+                         TomahawkThrowChallenge::ACHV_PUMPKIN, TomahawkThrowChallenge::ACHV_ACCURACY1};
+    auto held = [&] {
+        std::vector<std::string> out;
+        for (const char* goal : all)
+            if (holds(goal))
+                out.push_back(goal);
+        return out;
+    };
+    auto hitAtOnce = [&] {
+        EXPECT_TRUE(waitForAim());
+        pressGame();
+        const int target = game().currentTarget();
+        driver.stepUntil([&] { return game().currentTarget() != target; }, PLENTY);
+    };
+    hitAtOnce();
+    EXPECT_EQ(game().scoreboard()->points_basic(), 100);
+    EXPECT_TRUE(held().empty());
+    hitAtOnce();
+    // 250 is short of 350.
+    EXPECT_EQ(game().scoreboard()->points_basic(), 250);
+    EXPECT_TRUE(held().empty());
+    // A miss at the pot: no pot goal, no hit counted.
+    playTarget(false);
+    EXPECT_TRUE(held().empty());
+    EXPECT_EQ(game().totalHits(), 2);
+    // The pumpkin: the third hit and 500 points.
+    hitAtOnce();
+    EXPECT_EQ(game().totalHits(), 3);
+    EXPECT_EQ(held(), (std::vector<std::string>{TomahawkThrowChallenge::ACHV_POINTS1,
+                                                TomahawkThrowChallenge::ACHV_PUMPKIN,
+                                                TomahawkThrowChallenge::ACHV_ACCURACY1}));
+    ASSERT_TRUE(runToResult(3000));
+    EXPECT_EQ(Voriri::challengeResult()->score, 500);
 }
 
 TEST_F(TomahawkThrowPlay, AGameStartsOnTheTreeWithAStillStopwatchAndTheDotAtARandomAngle) {
