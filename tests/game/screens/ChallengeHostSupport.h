@@ -155,9 +155,13 @@ private:
 class HostTestApp : public framework::AbstractApp {
 public:
     std::vector<std::string> builtIDs;
+    // Tests may put real screens in the table: what this gives for an id comes before the stand-ins.
+    std::function<std::shared_ptr<framework::AbstractAppScreen>(const std::string&)> screens;
     std::shared_ptr<framework::AbstractAppScreen> buildScreen(const std::string& id) override {
         builtIDs.push_back(id);
-        auto screen = make(id);
+        auto screen = screens ? screens(id) : nullptr;
+        if (!screen)
+            screen = make(id);
         screen->setName(id);
         return screen;
     }

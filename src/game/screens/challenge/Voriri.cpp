@@ -10,6 +10,7 @@
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/era/EraData.h"
 #include "game/screens/era/Eras.h"
+#include "game/user/User.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/events/EventDispatcher.h"
@@ -29,6 +30,8 @@ bool Voriri::timerActive = false;
 int Voriri::newAchievementCount = 0;
 bool Voriri::newFactFound = false;
 bool Voriri::sbDramaPlayed = false;
+platform::Value Voriri::highscoreAtStart;
+bool Voriri::sbNewBestShown = false;
 int Voriri::currentDifficulty = 0;
 
 namespace {
@@ -142,9 +145,13 @@ void Voriri::init(const std::optional<std::string>& challengeID, const std::opti
     resetChallenge();
     currentChallengeID = challengeID;
     currentEraID = eraID;
+    highscoreAtStart = platform::Value();
+    sbNewBestShown = false;
     if (challengeID) {
         freeplay = false;
         run().info = Challenges::getChallengeInfoByID(*challengeID);
+        if (auto* user = framework::App::user())
+            highscoreAtStart = user->loadChallengeData(*challengeID).get("highscore");
     } else {
         freeplay = true;
         currentEraData = eraID ? Eras::getEraByID(*eraID) : nullptr;
@@ -161,6 +168,8 @@ void Voriri::close() {
     newAchievementCount = 0;
     newFactFound = false;
     sbDramaPlayed = false;
+    highscoreAtStart = platform::Value();
+    sbNewBestShown = false;
 }
 
 void Voriri::buildFreePlayLists() {
@@ -221,6 +230,8 @@ void Voriri::reset() {
     timerActive = false;
     newAchievementCount = 0;
     newFactFound = sbDramaPlayed = false;
+    highscoreAtStart = platform::Value();
+    sbNewBestShown = false;
     currentDifficulty = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/challenge/ChallengeResult.h"
+#include "platform/core/Value.h"
 
 #include <memory>
 #include <optional>
@@ -41,6 +42,11 @@ public:
     static int newAchievementCount;
     static bool newFactFound;
     static bool sbDramaPlayed;
+    // The `highscore` of the challenge's stored record as it stood when the run began (undefined
+    // without one): the scoreboard judges a new best against it, even after a game wrote its own record.
+    static platform::Value highscoreAtStart;
+    // True once the scoreboard has stored this run's new best and shown its badge.
+    static bool sbNewBestShown;
     static int currentDifficulty;
 
     // Starts a run; without a challenge id it is free play over the era's challenges.
