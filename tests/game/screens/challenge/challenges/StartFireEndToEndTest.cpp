@@ -1,0 +1,204 @@
+#include "StartFireTestSupport.h"
+
+#include "game/screens/challenge/challenges/ui/ChallengeCountdown.h"
+#include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
+
+#include <gmock/gmock.h>
+
+using namespace fire_test;
+using game::PlaceholderFactDetails;
+using game::PlaceholderGamePanel;
+using game::PlaceholderPause;
+using game::ScreenID;
+using testing::HasSubstr;
+
+namespace {
+
+std::string lastEnd(const host_test::RecordingTracker& tracker) {
+    std::string last;
+    for (const auto& call : tracker.calls)
+        if (call.rfind("end Challenge: ", 0) == 0)
+            last = call;
+    return last;
+}
+
+} // namespace
+
+TEST_F(StartFireHostTest, APlayerWhoBowsFastLightsTheFireAndEarnsEveryGoal) {
+    play();
+    auto game = fire();
+    ASSERT_TRUE(game);
+    ASSERT_EQ(Voriri::state(), ChallengeState::PLAYING);
+    PlayWatch ignite(game->igniteSound());
+    ASSERT_TRUE(bowUntil(
+        [&] {
+            ignite.look();
+            return Voriri::state() != ChallengeState::PLAYING;
+        },
+        600));
+    ignite.look();
+    driver.pointerUp(centre().x, centre().y);
+    EXPECT_EQ(Voriri::state(), ChallengeState::PASSING);
+    EXPECT_EQ(ignite.plays(), 1u);
+    const int litAt = game->stopwatch()->time;
+    EXPECT_GT(litAt, 2900);
+    EXPECT_LE(litAt, 7000);
+    for (const char* goal : {"sfc_g1", "sfc_g2", "sfc_g3"})
+        EXPECT_TRUE(framework::App::user()->hasAchievement(goal)) << goal;
+    EXPECT_TRUE(log.contains("NEW ACHIEVEMENT!: sfc_g3"));
+
+    // Two seconds later the mountains send up their smoke signals.
+    PlayWatch movie(game->movieSound());
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            movie.look();
+            return game->payoff()->isOpen;
+        },
+        150));
+    EXPECT_TRUE(game->payoff()->passView()->visible());
+    EXPECT_EQ(movie.plays(), 1u);
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_EQ(Voriri::challengeResult()->score, litAt);
+    EXPECT_EQ(Voriri::challengeResult()->unit, "SECONDS");
+    EXPECT_TRUE(Voriri::challengeResult()->passed);
+    EXPECT_TRUE(Voriri::challengeResult()->timeScore);
+
+    // After the end scene the notices slide out and the fact card of the first run comes up.
+    ASSERT_TRUE(runToResult(1500));
+    EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
+    EXPECT_THAT(lastEnd(*tracker), HasSubstr("passed: true, new_achievements: 3, found_fact: false"));
+    auto stored = storedProfile();
+    for (const char* goal : {"sfc_g1", "sfc_g2", "sfc_g3"})
+        EXPECT_TRUE(stored->hasAchievement(goal)) << goal;
+    EXPECT_TRUE(stored->hasFact("startFire"));
+}
+
+enum class Idle { NoPress, HeldStill, SlowDrag };
+
+class StartFireIdleTest : public StartFireHostTest, public testing::WithParamInterface<Idle> {};
+
+TEST_P(StartFireIdleTest, APlayerWhoBowsTooSlowlyOrNotAtAllFailsWhenTheTimeIsUp) {
+    play();
+    auto game = fire();
+    ASSERT_TRUE(game);
+    if (GetParam() != Idle::NoPress)
+        driver.pointerDown(centre().x, centre().y);
+    int frames = 0;
+    while (Voriri::state() == ChallengeState::PLAYING && frames < 14 * 60) {
+        if (GetParam() == Idle::SlowDrag)
+            driver.pointerMove(centre().x + 3 * (frames % 120) - 180, centre().y);
+        else
+            driver.step();
+        ++frames;
+        ASSERT_LT(game->heat(), 20);
+    }
+    EXPECT_EQ(Voriri::state(), ChallengeState::FAILING);
+    // The clock runs out after 13 s of unpaused play.
+    EXPECT_NEAR(frames, 13 * 60, 20);
+    EXPECT_TRUE(log.contains("TIME UP!"));
+    EXPECT_TRUE(game->challengeTimer()->timesUp());
+    EXPECT_TRUE(game->challengeTimer()->timesUpText()->visible());
+
+    ASSERT_TRUE(driver.stepUntil([&] { return game->payoff()->isOpen; }, 150));
+    EXPECT_TRUE(game->payoff()->failView()->visible());
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_FALSE(Voriri::challengeResult()->passed);
+    EXPECT_EQ(Voriri::challengeResult()->unit, "SECONDS");
+    EXPECT_TRUE(Voriri::challengeResult()->timeScore);
+    EXPECT_GT(Voriri::challengeResult()->score, 12900);
+
+    ASSERT_TRUE(runToResult(400));
+    EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
+    EXPECT_THAT(lastEnd(*tracker), HasSubstr("passed: false, new_achievements: 0"));
+    for (const char* goal : {"sfc_g1", "sfc_g2", "sfc_g3"})
+        EXPECT_FALSE(storedProfile()->hasAchievement(goal)) << goal;
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, StartFireIdleTest,
+                         testing::Values(Idle::NoPress, Idle::HeldStill, Idle::SlowDrag));
+
+TEST_F(StartFireHostTest, APlayerWhoPressesTheFactIconFindsTheFact) {
+    play();
+    auto game = fire();
+    ASSERT_TRUE(game);
+    const auto icon = clipAt(*game->scene(), "ground/factoid");
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(driver.tapOn(*icon));
+    ASSERT_TRUE(driver.stepUntil([] { return framework::App::user()->hasFact("startFire"); }, 60));
+    EXPECT_TRUE(log.contains("NEW FACT FOUND!: startFire"));
+    EXPECT_EQ(icon->parent(), nullptr);
+
+    ASSERT_TRUE(runToResult(1500));
+    EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
+    EXPECT_THAT(lastEnd(*tracker), HasSubstr("found_fact: true"));
+    EXPECT_TRUE(storedProfile()->hasFact("startFire"));
+}
+
+TEST_F(StartFireHostTest, APlayerWhoHoldsTheFactAlreadyNeverSeesItsIconAndGetsTheScoreboard) {
+    framework::App::user()->addFact("startFire", false);
+    play();
+    EXPECT_FALSE(clipAt(*fire()->scene(), "ground/factoid")->visible());
+    ASSERT_TRUE(runToResult(1500));
+    EXPECT_EQ(overlayMode(), "scoreboard");
+}
+
+TEST_F(StartFireHostTest, PausedUnderTheMenuNothingMovesAndPlayResumesBehindTheCountdown) {
+    play();
+    auto game = fire();
+    ASSERT_TRUE(game);
+    bowUntil([] { return false; }, 60);
+    driver.pointerUp(centre().x, centre().y);
+    const double heat = game->heat();
+    ASSERT_GT(heat, 20);
+
+    framework::App::state().callOverlay(ScreenID::PAUSE);
+    ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == ScreenID::PAUSE && host()->paused(); }, 10));
+    const int time = game->stopwatch()->time;
+    const double clock = Voriri::timeRemaining;
+    // The clock, the stopwatch and the heat stand still under the menu.
+    driver.step(120);
+    EXPECT_EQ(game->stopwatch()->time, time);
+    EXPECT_EQ(Voriri::timeRemaining, clock);
+    EXPECT_EQ(game->heat(), heat);
+
+    press(PlaceholderPause::RESUME);
+    ASSERT_TRUE(host()->countdown()->isStarted());
+    // Behind the countdown the game is still paused, and no press reaches it.
+    driver.pointerDown(centre().x, centre().y);
+    EXPECT_FALSE(game->draggingBow());
+    driver.pointerUp(centre().x, centre().y);
+    driver.step(90);
+    EXPECT_TRUE(host()->paused());
+    EXPECT_EQ(game->stopwatch()->time, time);
+    ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 200));
+
+    // Play goes on where it stopped, and the pause is never counted.
+    const double resumedAt = driver.nowMs();
+    ASSERT_TRUE(bowUntil([] { return Voriri::state() != ChallengeState::PLAYING; }, 600));
+    EXPECT_EQ(Voriri::state(), ChallengeState::PASSING);
+    EXPECT_NEAR(game->stopwatch()->time - time, driver.nowMs() - resumedAt, 40);
+}
+
+TEST_F(StartFireHostTest, QuittingMidDragDisposesTheGameAndLeavesNothingRegistered) {
+    play();
+    std::weak_ptr<StartFireChallenge> game = fire();
+    auto& stage = driver.stage();
+    const std::size_t releases = stage.listenerCount(platform::MouseEvent::MOUSE_UP);
+    driver.pointerDown(centre().x, centre().y);
+    driver.pointerMove(centre().x + SWING, centre().y);
+    ASSERT_TRUE(game.lock()->draggingBow());
+    EXPECT_EQ(stage.listenerCount(platform::MouseEvent::MOUSE_UP), releases + 1);
+
+    framework::App::state().callOverlay(ScreenID::PAUSE);
+    ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == ScreenID::PAUSE; }, 10));
+    press(PlaceholderPause::QUIT);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return app->currentScreen() && app->currentScreen()->name() == "EraSelect"; }, 10));
+    EXPECT_TRUE(game.expired());
+    EXPECT_EQ(stage.listenerCount(platform::MouseEvent::MOUSE_UP), releases);
+    EXPECT_EQ(Voriri::dispatch().listenerCount(game::ChallengeEvent::TIMER_COMPLETE), 0u);
+    // The held pointer's release reaches no one, and frames go on.
+    driver.pointerUp(centre().x + SWING, centre().y);
+    driver.step(30);
+}
