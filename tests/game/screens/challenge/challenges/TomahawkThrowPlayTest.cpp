@@ -370,6 +370,23 @@ TEST_F(TomahawkThrowPlay, AThrowPausedInFlightLandsInTheTargetItWasThrownAt) {
     EXPECT_EQ(game().scoreboard()->points_basic(), 100);
 }
 
+TEST_F(TomahawkThrowPlay, QuittingWhileATomahawkIsInTheAirLeavesNothingRunning) {
+    startTomahawk();
+    ASSERT_TRUE(waitForAim());
+    pressGame();
+    // The clip's player and the flight are both under way when the player quits.
+    ASSERT_TRUE(driver.tapOn(*host()->pauseButton()->view));
+    ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == ScreenID::PAUSE; }, 10));
+    std::weak_ptr<TomahawkThrowChallenge> gone =
+        std::dynamic_pointer_cast<TomahawkThrowChallenge>(host()->activeChallenge());
+    press(game::PlaceholderPause::QUIT);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return app->currentScreen() && app->currentScreen()->name() == "EraSelect"; }, 10));
+    driver.step(200);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_FALSE(Voriri::challengeResult());
+}
+
 class TomahawkThrowBrokenArt : public TomahawkThrowPlay {
 protected:
     void SetUp() override {
