@@ -20,10 +20,10 @@ def characters(pkg):
 
 
 def char_clip(pkg, i, figures):
-    count = pkg.text(f"char{i}.countText", text="0", size=30, color="#3a2410", bold=True, align="right",
+    count = pkg.text(f"char{i}.countText", text="0", size=30, color="#fff4d6", bold=True, align="right",
                      width=60, height=40, auto_size="right")
-    slash = label_text(pkg, f"char{i}.slash", "/", size=30, color="#3a2410", width=20, height=40)
-    total = pkg.text(f"char{i}.totalText", text="0", size=30, color="#3a2410", bold=True, align="left",
+    slash = label_text(pkg, f"char{i}.slash", "/", size=30, color="#fff4d6", width=20, height=40)
+    total = pkg.text(f"char{i}.totalText", text="0", size=30, color="#fff4d6", bold=True, align="left",
                      width=60, height=40, auto_size="left")
     return pkg.clip(f"Char{i}", [child("characters", figures), child("countText", count, x=-70, y=120),
                                  child("", slash, x=-10, y=120), child("totalText", total, x=10, y=120)])
@@ -60,12 +60,13 @@ def build(definition):
                      child(f"symbols{i}", symbols_clip(pkg, i))]
     close_face = pkg.shape("close.face", [line(3, "#3a2410"), fill("#c8372d"), circle(0, 0, 30), end_fill(),
                                           line(6, "#ffffff"), path("M -12 -12 L 12 12 M 12 -12 L -12 12")])
-    close = pkg.clip("Close", [child("face", close_face, keys=[key(1, scale=1), key(2, tween=True, scale=0.9),
-                                                               key(6, scale=1)])],
+    # Drawn about its middle, which sits 32 below the button's top edge.
+    close = pkg.clip("Close", [child("face", close_face, keys=[key(1, x=32, y=32, scale=1),
+                                                               key(2, tween=True, scale=0.9), key(6, scale=1)])],
                      frames=6, labels={"tap": 2, "tap_end": 6})
     ribbon = labelled_box(pkg, "banner.ribbon", 480, 80, "#8d5b2c", "DID YOU KNOW?", x=-240, y=-40, corner=20)
     banner = pkg.clip("Banner", [child("ribbon", ribbon, keys=[key(1, tween=True, scaleX=0.1, alpha=0),
                                                                key(20, scaleX=1, alpha=1)])], frames=20)
-    children += [child("close", close, x=1080, y=20), child("banner", banner)]
+    children += [child("close", close, x=1050, y=20), child("banner", banner)]
     pkg.root(pkg.clip("FactBookRoot", children))
     return pkg

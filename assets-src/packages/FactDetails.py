@@ -26,8 +26,10 @@ def pressable(pkg, sid, draw):
 def thumbnails(pkg):
     children, labels = [], {}
     for i, cid in enumerate(CHALLENGES, start=1):
-        picture = labelled_box(pkg, f"thumb.{cid}", 440, 300, PALETTE[i % len(PALETTE)], cid, x=-220, y=-150,
-                               corner=20)
+        picture = pkg.clip(f"thumb.{cid}", [
+            child("", pkg.shape(f"thumb.{cid}.box", [fill(PALETTE[i % len(PALETTE)]),
+                                                     round_rect(-220, -150, 440, 300, 20), end_fill()])),
+            child("", label_text(pkg, f"thumb.{cid}.name", cid, size=26, width=440, height=40), x=-220, y=-140)])
         children.append(child("", picture, **{"from": i, "to": i}))
         labels[cid] = i
     return pkg.clip("Thumbnails", children, frames=len(CHALLENGES), labels=labels)
@@ -43,8 +45,8 @@ def card(pkg):
     question = label_text(pkg, "notFound.q", "?", size=96, color="#3a2410", width=140, height=130)
     caption = label_text(pkg, "notFound.caption", "NOT FOUND YET", size=22, color="#3a2410", width=300,
                          height=32)
-    not_found = pkg.clip("NotFound", [child("", mark), child("", question, x=-70, y=-68),
-                                      child("", caption, x=-150, y=80)])
+    not_found = pkg.clip("NotFound", [child("", mark, y=45), child("", question, x=-70, y=-23),
+                                      child("", caption, x=-150, y=120)])
     veil = pkg.shape("fade.veil", [fill("#ffffff"), round_rect(-CARD_W / 2, -CARD_H / 2, CARD_W, CARD_H, 30),
                                    end_fill()])
     fade = pkg.clip("Fade", [child("", veil)])

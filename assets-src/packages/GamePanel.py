@@ -138,7 +138,7 @@ def score_box(pkg, sid, caption):
 def stamp(pkg, sid, word, colour, frames=20):
     face = labelled_box(pkg, f"{sid}.face", 220, 70, colour, word, x=-110, y=-35, corner=16)
     # Held at frame 1 (invisible), it slams in by the last frame.
-    return pkg.clip(sid, [child("face", face, keys=[key(1, tween=True, scale=3, alpha=0, rotation=-20),
+    return pkg.clip(sid, [child("face", face, keys=[key(1, tween=True, scale=1.4, alpha=0, rotation=-20),
                                                     key(frames, scale=1, alpha=1, rotation=-8)])],
                     frames=frames)
 
@@ -161,11 +161,11 @@ def scoreboard(pkg):
     stars = pkg.clip("Scoreboard.achievements", [child(f"star{k}", star(pkg, k), x=35 + 80 * k, y=35)
                                                  for k in range(5)])
     return pkg.clip("Scoreboard", [
-        child("scoreDetails", score_box(pkg, "ScoreDetails", "SCORE"), x=-150, y=70),
-        child("highScoreDetails", score_box(pkg, "HighScoreDetails", "BEST"), x=150, y=70),
-        child("achievements", stars, x=-195, y=160),
-        child("failed", stamp(pkg, "Failed", "FAILED", "#b0302a"), x=-150, y=40),
-        child("highScore", stamp(pkg, "HighScore", "NEW BEST!", "#2e7d32"), x=150, y=40),
+        child("scoreDetails", score_box(pkg, "ScoreDetails", "SCORE"), x=-150, y=60),
+        child("highScoreDetails", score_box(pkg, "HighScoreDetails", "BEST"), x=150, y=60),
+        child("achievements", stars, x=-195, y=200),
+        child("failed", stamp(pkg, "Failed", "FAILED", "#b0302a"), x=-150, y=135),
+        child("highScore", stamp(pkg, "HighScore", "NEW BEST!", "#2e7d32"), x=150, y=135),
     ])
 
 
