@@ -391,6 +391,7 @@ void GrindTheCornChallenge::open() {
 
 void GrindTheCornChallenge::setPaused(bool paused) {
     AbstractChallenge::setPaused(paused);
+    _resumed = _resumed || !paused;
     if (!_theme)
         return;
     if (paused) {
@@ -492,7 +493,8 @@ void GrindTheCornChallenge::onPanSceneComplete(Event&) {
 
 void GrindTheCornChallenge::tick(double deltaTime) {
     if (_artMissing) {
-        if (Voriri::state() == ChallengeState::PLAYING) {
+        // Once the player has been shown the goals and sent into play, the run ends unscored.
+        if (_resumed && Voriri::state() == ChallengeState::PLAYING) {
             Voriri::stopTimer();
             Voriri::setChallengeResult(ChallengeResult(0, UNIT, false));
             fail();

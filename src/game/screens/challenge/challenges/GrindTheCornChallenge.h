@@ -188,6 +188,7 @@ private:
     int _waitTimer = END_WAIT_TICKS;
     double _targetThemeVol = THEME_OPEN_VOLUME;
     bool _artMissing = false;
+    bool _resumed = false;
 
     std::shared_ptr<platform::MovieClip> _lib;
     std::shared_ptr<platform::MovieClip> _scene;

@@ -23,6 +23,8 @@
 #include "platform/events/MouseEvent.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -45,14 +47,14 @@ protected:
                                         [] { return std::make_shared<GrindTheCornChallenge>(); });
     }
 
-    void startGame() {
+    void startGame(bool withArt = true) {
         framework::App::state().callScreen(
             game::ScreenID::ERA_CHALLENGE,
             platform::Value::object({{"challenge", GrindTheCornChallenge::ID}, {"era", ERA}}));
         ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == game::ScreenID::GAME_PANEL; }, 60));
         run = std::dynamic_pointer_cast<GrindTheCornChallenge>(host()->activeChallenge());
         ASSERT_TRUE(run);
-        ASSERT_FALSE(run->artMissing());
+        ASSERT_EQ(run->artMissing(), !withArt);
     }
     void startPlaying() {
         startGame();
@@ -417,6 +419,49 @@ TEST_F(GrindTheCornRun, ABowlFinishedAfterTheClockStillCountsButNotInTheResult) 
     ASSERT_TRUE(runToResult(WHOLE_RUN_FRAMES));
     EXPECT_EQ(game::Voriri::challengeResult()->score, 0);
     EXPECT_EQ(run->payoff()->state(), game::GrindTheCornPayoff::STATE_FAIL);
+}
+
+// ---- Art that breaks the contract ------------------------------------------------------------
+
+// The generated application with the bowl's stone renamed, so the game cannot find it.
+class GrindTheCornWithoutStone : public GrindTheCornRun {
+protected:
+    void SetUp() override {
+        GrindTheCornRun::SetUp();
+        const auto app = copy.path() / "app";
+        fs::copy(appFolder(), app, fs::copy_options::recursive);
+        for (const char* definition : {"sd", "hd"}) {
+            const auto file = app / "assets" / definition / "challenges/GrindTheCorn.art";
+            std::ifstream in(file);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string from = "\"name\": \"pestle\"";
+            const auto at = text.find(from);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, from.size(), "\"name\": \"stone\"");
+            std::ofstream(file) << text;
+        }
+        files.setFolder(platform::FileSystem::Root::Application, app);
+    }
+    host_test::TempFolder copy;
+};
+
+TEST_F(GrindTheCornWithoutStone, SaysWhatIsMissingAndEndsTheRunWithNothingScored) {
+    startGame(false);
+    EXPECT_EQ(log.count("[GrindTheCornChallenge] missing 'scene/game/pestle'"), 1u);
+    // The goals are shown as usual; the run ends as soon as play would begin.
+    EXPECT_EQ(game::Voriri::state(), game::ChallengeState::PLAYING);
+    press(game::PlaceholderGamePanel::PLAY);
+    ASSERT_TRUE(runToResult(400));
+    const auto& result = game::Voriri::challengeResult();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->score, 0);
+    EXPECT_EQ(result->unit, GrindTheCornChallenge::UNIT);
+    EXPECT_FALSE(result->passed);
+    EXPECT_EQ(game::Voriri::state(), game::ChallengeState::CLOSING);
+    // The clock no longer runs: nothing more happens to the run.
+    driver.step(60 * 35);
+    EXPECT_EQ(game::Voriri::state(), game::ChallengeState::CLOSING);
+    EXPECT_EQ(game::Voriri::challengeResult()->score, 0);
 }
 
 // ---- Leaving ---------------------------------------------------------------------------------

@@ -1,0 +1,30 @@
+#pragma once
+
+// The cornmeal game's generated art, loaded straight from its package, for tests of the game's
+// companions without the host.
+
+#include "platform/art/ArtPackage.h"
+#include "platform/display/MovieClip.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace grind_test {
+
+inline std::shared_ptr<platform::MovieClip> artRoot() {
+    static const auto package = platform::ArtPackage::load(std::filesystem::path(QUORVALE_GENERATED_DIR) /
+                                                           "app/assets/sd/challenges/GrindTheCorn.art");
+    EXPECT_TRUE(package);
+    return package ? package->createRoot() : std::make_shared<platform::MovieClip>();
+}
+
+inline std::shared_ptr<platform::MovieClip> clipIn(const platform::MovieClip& root, std::string_view path) {
+    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(root.findByPath(path));
+    EXPECT_TRUE(clip) << path;
+    return clip;
+}
+
+} // namespace grind_test
