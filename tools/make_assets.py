@@ -34,6 +34,7 @@ HASH_FILE = ".source-hash"
 DEFINITIONS = ("sd", "hd")
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 SAMPLE_RATE = 44100
+DRUM_BEAT = 0.5
 
 
 def input_files():
@@ -108,6 +109,9 @@ def synth_effects(kind, seconds, pitch):
         "drone": ["synth", s, "sine", f, "gain", -10, "tremolo", 0.5, 30, "fade", "q", min(0.5, s / 4), s,
                   min(0.5, s / 4)],
         "sweep": ["synth", s, "sine", f"{f}:{f * 2}", "gain", -8, "fade", "q", 0.01, s, min(0.08, s / 2)],
+        # A drum track: a falling thump on every beat of DRUM_BEAT seconds, repeated to the length.
+        "drums": ["synth", DRUM_BEAT, "sine", f"{f}-{f / 2}", "gain", -3, "fade", "q", 0.002, DRUM_BEAT,
+                  DRUM_BEAT * 0.8, "repeat", max(0, round(s / DRUM_BEAT) - 1)],
     }
     if kind not in table:
         raise SystemExit(f"unknown sound kind '{kind}'")
