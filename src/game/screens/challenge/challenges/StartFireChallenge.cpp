@@ -559,10 +559,13 @@ void StartFireChallenge::dispose() {
     stopListening();
     if (_payoff)
         _payoff->removeEventListener(Event::COMPLETE, this, &StartFireChallenge::onPayoffComplete);
-    // The fact token would otherwise keep itself alive through its clip's listeners.
+    // The fact token stops listening to its clip and its player, whether or not the scene is still on
+    // the stage.
     if (_factoid) {
-        _factoid->view()->removeEventListenersOf(_factoid.get());
-        _factoid->timeline()->removeEventListenersOf(_factoid.get());
+        if (const auto view = _factoid->view())
+            view->removeEventListenersOf(_factoid.get());
+        if (const auto& timeline = _factoid->timeline())
+            timeline->removeEventListenersOf(_factoid.get());
         _factoid.reset();
     }
     if (_smokeSound)
