@@ -90,11 +90,9 @@ void WarDrumChallenge::init() {
 
 void WarDrumChallenge::build() {
     auto lib = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(LIB));
-    if (checkArt(lib)) {
+    _artMissing = !checkArt(lib);
+    if (!_artMissing)
         buildScene(lib);
-    } else {
-        _artMissing = true;
-    }
 
     auto sound = [&](const char* id) {
         auto s = assets->getAudio(id);
