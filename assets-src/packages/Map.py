@@ -11,16 +11,24 @@ from artkit import Package, child, key, fill, end_fill, rect, round_rect, circle
 
 PATH = "screens/Map"
 
-ERAS = [  # id, name, year, territory colour, territory outline (map coordinates)
-    ("earlyamerica", "NATIVE LANDS", 1600, "#b5651d", "M -300 -60 L -180 -160 L -60 -120 L -80 40 L -240 80 Z"),
-    ("colonies", "COLONIES", 1607, "#3f7d4e", "M 120 -190 L 250 -170 L 240 60 L 150 120 L 100 -20 Z"),
-    ("revolution", "REVOLUTION", 1776, "#1f4e9e", "M 20 -150 L 120 -190 L 100 -20 L 150 120 L 40 160 L -20 0 Z"),
-    ("frontier", "FRONTIER", 1800, "#8d5b2c", "M -80 40 L -60 -120 L 20 -150 L -20 0 L 40 160 L -120 190 Z"),
-    ("goldrush", "GOLD RUSH", 1849, "#d9a400", "M -330 60 L -240 80 L -80 40 L -120 190 L -320 200 Z"),
+ERAS = [  # id, name, year, territory colour, territory corners (map coordinates)
+    ("earlyamerica", "NATIVE LANDS", 1600, "#b5651d", [(-300, -60), (-180, -150), (-60, -120), (-80, 40), (-240, 70)]),
+    ("colonies", "COLONIES", 1607, "#3f7d4e", [(120, -165), (250, -160), (240, 50), (150, 110), (100, -20)]),
+    ("revolution", "REVOLUTION", 1776, "#1f4e9e", [(20, -150), (120, -165), (100, -20), (150, 110), (40, 160), (-20, 0)]),
+    ("frontier", "FRONTIER", 1800, "#8d5b2c", [(-80, 40), (-60, -120), (20, -150), (-20, 0), (40, 160), (-120, 170)]),
+    ("goldrush", "GOLD RUSH", 1849, "#d9a400", [(-330, 60), (-240, 70), (-80, 40), (-120, 170), (-320, 170)]),
 ]
+
+
+def outline(corners):
+    return "M " + " L ".join(f"{x} {y}" for x, y in corners) + " Z"
+
+
+def middle(corners):
+    return (round(sum(x for x, _ in corners) / len(corners)), round(sum(y for _, y in corners) / len(corners)))
 FIRST_ERA_FRAME = 2
 ERA_SPAN = 20                      # frames from an era's label to its "_complete" label
-MAP_W, MAP_H = 720, 440
+MAP_W, MAP_H = 720, 380
 DATE_FRAMES = 15
 BG_FRAMES = 20
 FIRST_YEAR, PX_PER_YEAR = 1600, 2
@@ -58,18 +66,19 @@ def map_clip(pkg):
     sea = pkg.shape("map.sea", [line(4, "#5f3c1c"), fill("#7fb3c9"),
                                 round_rect(-MAP_W / 2, -MAP_H / 2, MAP_W, MAP_H, 30), end_fill()])
     land = pkg.shape("map.land", [line(2, "#6e5a2c"), fill("#d8c48a"),
-                                  path("M -340 -200 L 260 -200 L 290 -120 L 250 60 L 170 140 L 60 200 "
-                                       "L -340 205 Z"), end_fill()])
+                                  path("M -340 -175 L 260 -175 L 290 -110 L 250 50 L 170 120 L 60 175 "
+                                       "L -340 175 Z"), end_fill()])
     children = [child("", sea), child("", land)]
     labels = {}
     frames = era_frames(len(ERAS) - 1)[1]
-    for i, (era, name, _year, colour, outline) in enumerate(ERAS):
+    for i, (era, name, _year, colour, corners) in enumerate(ERAS):
         start, end = era_frames(i)
         labels[era] = start
         labels[era + "_complete"] = end
-        shape = pkg.shape(f"map.{era}", [line(2, "#3a2410"), fill(colour, 0.8), path(outline), end_fill()])
+        shape = pkg.shape(f"map.{era}", [line(2, "#3a2410"), fill(colour, 0.8), path(outline(corners)), end_fill()])
         caption = label_text(pkg, f"map.{era}.label", name, size=16, width=150, height=22)
-        region = pkg.clip(f"Territory.{era}", [child("", shape), child("", caption, x=-75, y=-11)])
+        cx, cy = middle(corners)
+        region = pkg.clip(f"Territory.{era}", [child("", shape), child("", caption, x=cx - 75, y=cy - 11)])
         # The territory grows in over its era's stretch and stays for every later era.
         children.append(child(era, region, **{"from": start},
                               keys=[key(start, tween=True, alpha=0, scale=0.8), key(end, alpha=1, scale=1)]))
@@ -81,11 +90,12 @@ def year_line(pkg):
     last = (ERAS[-1][2] - FIRST_YEAR) * PX_PER_YEAR
     draw = [fill("#5f3c1c"), rect(-20, -4, last + 40, 8), end_fill()]
     ticks = []
-    for era, _name, year, colour, _outline in ERAS:
+    for i, (era, _name, year, colour, _corners) in enumerate(ERAS):
         x = (year - FIRST_YEAR) * PX_PER_YEAR
         draw += [fill(colour), rect(x - 2, -14, 4, 28), end_fill()]
+        # Staggered, so the close years of the first two eras stay readable.
         ticks.append(child("", label_text(pkg, f"line.{era}", str(year), size=14, color="#3a2410",
-                                          width=50, height=20), x=x - 25, y=16))
+                                          width=50, height=20), x=x - 25, y=16 + (i % 2) * 18))
     bar = pkg.shape("line.bar", draw)
     pin = pkg.shape("marker.pin", [line(2, "#3a2410"), fill("#f2c14e"), path("M 0 0 L -14 -22 L 14 -22 Z"),
                                    round_rect(-40, -60, 80, 38, 10), end_fill()])
