@@ -515,6 +515,9 @@ void StartFireChallenge::onTimerComplete(Event&) {
 }
 
 void StartFireChallenge::grabBow(MouseEvent&) {
+    // A paused game takes no input, whoever holds it paused.
+    if (_paused)
+        return;
     _grabPoint = _scene->mousePosition();
     _draggingBow = true;
     auto* stage = this->stage();

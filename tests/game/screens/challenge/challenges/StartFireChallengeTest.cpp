@@ -467,6 +467,17 @@ TEST_F(StartFireGameTest, APauseStopsTheStopwatchAndIsNeverCounted) {
     EXPECT_NEAR(fire->stopwatch()->time - before, 17, 1);
 }
 
+TEST_F(StartFireGameTest, APausedGameTakesNoPress) {
+    buildPlaying();
+    fire->setPaused(true);
+    press();
+    EXPECT_FALSE(fire->draggingBow());
+    driver.pointerUp(centre().x, centre().y);
+    fire->setPaused(false);
+    press();
+    EXPECT_TRUE(fire->draggingBow());
+}
+
 TEST_F(StartFireGameTest, OnASlowDeviceTheSnowShowsOnlyInTheEndScene) {
     framework::App::settings().slowDevice = true;
     buildPlaying();
