@@ -216,3 +216,26 @@ TEST_F(EraSelectFixture, WithoutANarrationTheWelcomePanIsShortAndFadesAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EraSelectFixture, ATapOnAThumbnailStartsThatChallengeInTheHost) {
+    unlockUpToRevolution();
+    openEraSelect(Value::object({{"era", "revolution"}, {"challengeMode", true}}));
+    driver.step(40);
+    auto cell = thumbnail(panel(2), host_test::StubChallenge::ID);
+    ASSERT_TRUE(cell);
+    platform::Point on;
+    ASSERT_TRUE(driver.pointOn(*cell, on));
+    tapAt(on);
+    ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == ScreenID::GAME_PANEL; }, 60));
+    ASSERT_TRUE(host());
+    EXPECT_EQ(game::Voriri::currentChallengeID, std::optional<std::string>("yankeeDoodle"));
+    EXPECT_EQ(game::Voriri::currentEraID, std::optional<std::string>("revolution"));
+    EXPECT_NE(host_test::StubChallenge::last, nullptr);
+    const auto timed = tracker->timed();
+    EXPECT_EQ(timed.front(), "start Era Select undefined");
+    EXPECT_NE(std::find(timed.begin(), timed.end(), "end Era Select undefined"), timed.end());
+}
+
+} // namespace

@@ -122,6 +122,11 @@ public:
     const framework::Timeline& lockLine() const { return *_lockLine; }
     const framework::Timeline& closeLine() const { return *_closeLine; }
     const framework::Timeline& characterLine() const { return *_charLine; }
+    const std::vector<std::shared_ptr<platform::MovieClip>>& challengePanels() const {
+        return _challengePanels;
+    }
+    const std::shared_ptr<framework::BitmapShape>& starFull() const { return _starFull; }
+    const std::shared_ptr<framework::BitmapShape>& starEmpty() const { return _starEmpty; }
     bool lockBreakPending() const { return _lockBomb && _lockBomb->active(); }
     double blinkDelay() const;
     bool blinking() const;

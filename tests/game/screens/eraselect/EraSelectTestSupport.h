@@ -106,6 +106,16 @@ protected:
     }
     double scale() const { return App::settings().scale; }
 
+    // The grid cell of a challenge: rows of the panel's content hold one container per thumbnail.
+    static std::shared_ptr<platform::DisplayObject> thumbnail(const EraSelectPanel& p,
+                                                              const std::string& id) {
+        for (const auto& row : p.content()->children())
+            if (auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(row))
+                if (auto cell = container->getChildByName(id))
+                    return cell;
+        return nullptr;
+    }
+
     void tapAt(platform::Point p) {
         driver.pointerDown(p.x, p.y);
         driver.pointerUp(p.x, p.y);
