@@ -46,6 +46,7 @@ namespace {
 
 constexpr const char* AUDIO_FOLDER = "assets/audio";
 constexpr const char* LIB = "lib";
+constexpr const char* LIB_FILE = "challenges/StartFire";
 constexpr const char* AMBIENT = "ambient";
 constexpr const char* SMOKE_SOUND = "smoke";
 constexpr const char* IGNITE_SOUND = "ignite";
@@ -139,13 +140,12 @@ std::vector<std::string> StartFireChallenge::missingArt(const platform::DisplayO
     std::vector<std::string> missing;
     for (const auto& need : artNeeds()) {
         const auto clip = clipAt(root, need.path);
-        const std::string path = std::string("'") + need.path + "'";
         if (!clip)
-            missing.push_back("clip " + path);
+            missing.emplace_back(need.path);
         else if (*need.label && !clip->hasLabel(need.label))
-            missing.push_back(std::string("label '") + need.label + "' of " + path);
+            missing.push_back(std::string(need.path) + ":" + need.label);
         else if (need.looks && clip->numChildren() == 0)
-            missing.push_back("looks in " + path);
+            missing.push_back(std::string(need.path) + " looks");
     }
     return missing;
 }
@@ -159,7 +159,7 @@ StartFireChallenge::~StartFireChallenge() {
 void StartFireChallenge::init() {
     Voriri::setTimeLimit(TIME_LIMIT);
     _heatThreshold = HEAT_THRESHOLD;
-    assets->addSWF(LIB, App::settings().assetPath, "challenges/StartFire");
+    assets->addSWF(LIB, App::settings().assetPath, LIB_FILE);
     assets->addAudio(RUB_SOUNDS[0], AUDIO_FOLDER, "challenges/StartFire_Rub01.mp3");
     assets->addAudio(RUB_SOUNDS[1], AUDIO_FOLDER, "challenges/StartFire_Rub02.mp3");
     assets->addAudio(RUB_SOUNDS[2], AUDIO_FOLDER, "challenges/StartFire_Rub03.mp3");
@@ -178,7 +178,7 @@ void StartFireChallenge::build() {
     if (!missing.empty()) {
         // Without its art the game cannot be played: the run ends on its first tick with a score of 0.
         for (const auto& item : missing)
-            platform::Log::write(std::string("[") + NAME + "] missing " + item);
+            platform::Log::write(std::string("[") + NAME + "] missing '" + item + "'");
         _broken = true;
         AbstractChallenge::build();
         return;

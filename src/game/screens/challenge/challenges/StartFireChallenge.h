@@ -108,7 +108,8 @@ public:
         bool looks = false;     // a particle clip: at least one look
     };
     static const std::vector<ArtNeed>& artNeeds();
-    // The needs that the loaded root clip does not meet, one text each ("scene/fire/drill").
+    // The needs that the loaded root clip does not meet, one text each: a path ("scene/fire/drill"),
+    // a path and label ("payoff_fail:express"), or a particle clip without looks ("smoke_particles looks").
     static std::vector<std::string> missingArt(const platform::DisplayObjectContainer& root);
 
     double heat() const { return _heat; }

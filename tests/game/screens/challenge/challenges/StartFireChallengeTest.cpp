@@ -117,9 +117,9 @@ TEST(StartFireArt, AMissingPieceIsNamed) {
         const char* reported;
     };
     const Row rows[] = {
-        {"scene/fire", "drill", "clip 'scene/fire/drill'"},
-        {"payoff_success/sky", "clouds", "clip 'payoff_success/sky/clouds'"},
-        {"payoff_fail/woman/head", "eye_right", "clip 'payoff_fail/woman/head/eye_right/pupil/pupil'"},
+        {"scene/fire", "drill", "scene/fire/drill"},
+        {"payoff_success/sky", "clouds", "payoff_success/sky/clouds"},
+        {"payoff_fail/woman/head", "eye_right", "payoff_fail/woman/head/eye_right/pupil/pupil"},
     };
     for (const auto& row : rows) {
         auto root = package->createRoot();
@@ -129,7 +129,7 @@ TEST(StartFireArt, AMissingPieceIsNamed) {
     }
     auto root = package->createRoot();
     clipAt(*root, "smoke_particles")->removeChildren();
-    EXPECT_THAT(StartFireChallenge::missingArt(*root), testing::ElementsAre("looks in 'smoke_particles'"));
+    EXPECT_THAT(StartFireChallenge::missingArt(*root), testing::ElementsAre("smoke_particles looks"));
 }
 
 TEST_F(StartFireGameTest, ArtWithoutItsDrillEndsTheRunAtOnceWithNoScore) {
@@ -145,7 +145,7 @@ TEST_F(StartFireGameTest, ArtWithoutItsDrillEndsTheRunAtOnceWithNoScore) {
 
     build();
     EXPECT_TRUE(fire->broken());
-    EXPECT_TRUE(log.contains("[StartFireChallenge] missing clip 'scene/fire/drill'"));
+    EXPECT_TRUE(log.contains("[StartFireChallenge] missing 'scene/fire/drill'"));
     tick();
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_EQ(Voriri::challengeResult()->score, 0);
