@@ -239,3 +239,23 @@ TEST_F(EraSelectFixture, ATapOnAThumbnailStartsThatChallengeInTheHost) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EraSelectFixture, AScreenClosedDuringTheWelcomePanNeverActsAgain) {
+    auto narration = App::sfx().loadNarration("assets/audio/music/Colonies.mp3");
+    driver.step(2);
+    narration->play();
+    openEraSelect(Value::object({{"era", "welcome"}}));
+    std::weak_ptr<EraSelect> closed = screen();
+    App::state().callScreen(ScreenID::START);
+    ASSERT_TRUE(driver.stepUntil([&] { return currentScreenID() == ScreenID::START; }, 5));
+    // The narration ends and the pan's time runs out: no fade, no request from the closed screen.
+    driver.step(10 * 60);
+    EXPECT_EQ(fades, std::vector<std::string>{"fadeToBlack"});
+    EXPECT_EQ(currentScreenID(), ScreenID::START);
+    EXPECT_TRUE(user().newEraUnlocks.empty());
+    EXPECT_TRUE(closed.expired());
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "EraSelectTestSupport.h"
 
+#include "framework/display/BitmapShape.h"
+
 #include <cmath>
 
 using namespace eraselect_test;
@@ -173,6 +175,42 @@ TEST_F(EraSelectPageRanges, EachScrollPositionMakesOnePageCurrent) {
     }
     EXPECT_DOUBLE_EQ(enviro().restPosition(0), -608);
     EXPECT_DOUBLE_EQ(enviro().restPosition(5), -6288);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EraSelectFixture, ASlowDeviceDrawsTheFarSceneryOnceAndLeavesTheForegroundOut) {
+    App::settings().slowDevice = true;
+    openEraSelect(Value::object({{"fromstart", true}}));
+    ASSERT_TRUE(enviro().flatBackground());
+    EXPECT_EQ(enviro().getChildIndex(enviro().flatBackground().get()), 0);
+    EXPECT_FALSE(enviro().getChildByName("fg"));
+    EXPECT_FALSE(enviro().getChildByName("sky"));
+    // The arrows stay on top, the left one last.
+    EXPECT_EQ(enviro().getChildAt(enviro().numChildren() - 1), enviro().leftArrow()->view);
+}
+
+TEST_F(EraSelectFixture, TheFinalErasOneCellGridStartsItsShip) {
+    grantGoals(71);
+    grantFacts(22);
+    user().resetEraUnlocks();
+    openEraSelect(Value::object({{"era", "f4a"}, {"challengeMode", "details"}}));
+    auto& last = panel(5);
+    // A tap on the final era's page changes nothing there.
+    tapAt({screenCentre().x, driver.stage().stageHeight() - 30.0});
+    EXPECT_EQ(last.mode(), EraSelectPanel::DETAILS);
+    // Back from the fact book after the unlock, the panel is asked for its grid.
+    last.setMode(EraSelectPanel::CHALLENGE);
+    driver.step(40);
+    auto cell = thumbnail(last, "mayflower");
+    ASSERT_TRUE(cell);
+    platform::Point on;
+    ASSERT_TRUE(driver.pointOn(*cell, on));
+    tapAt(on);
+    EXPECT_EQ(App::state().screenID, std::optional<std::string>(ScreenID::ERA_CHALLENGE));
+    EXPECT_EQ(App::state().screenParams.toString(), "{challenge: mayflower, era: f4a}");
 }
 
 } // namespace
