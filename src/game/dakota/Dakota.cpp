@@ -3,6 +3,7 @@
 #include "framework/display/Timeline.h"
 #include "framework/media/BasicSound.h"
 #include "game/dakota/DakotaEvent.h"
+#include "game/screens/ScreenArt.h"
 #include "platform/core/Log.h"
 #include "platform/display/MovieClip.h"
 
@@ -36,26 +37,11 @@ Dakota::~Dakota() {
     _timeline->removeEventListenersOf(this);
 }
 
-void Dakota::showLook(platform::MovieClip* clip, const std::string& look) {
-    if (!clip)
-        return;
-    if (clip->hasLabel(look))
-        clip->gotoAndStop(look);
-    else
-        Log::write("[Dakota] no look '" + look + "' in '" + clip->name() + "'");
-}
-
 void Dakota::setupLooks(const std::string& era) {
-    if (_head) {
-        auto hat = _head->getChildAs<platform::MovieClip>(HAT);
-        if (!hat)
-            Log::write("[Dakota] missing 'head/hat'");
-        showLook(hat.get(), era);
-    }
-    auto hair = view->getChildAs<platform::MovieClip>(HAIR);
-    if (!hair)
-        Log::write("[Dakota] missing 'hair'");
-    showLook(hair.get(), era);
+    const ScreenArt art("Dakota");
+    if (_head)
+        art.stopAt(*art.clip(_head.get(), HAT), era);
+    art.stopAt(*art.clip(view.get(), HAIR), era);
 }
 
 void Dakota::walkOn() {

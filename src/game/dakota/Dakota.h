@@ -67,7 +67,6 @@ private:
     void setTalking(bool talking);
     void startTalkLoop();
     void onBodyComplete(platform::Event& event);
-    static void showLook(platform::MovieClip* clip, const std::string& look);
 
     std::shared_ptr<platform::MovieClip> _head;
     std::unique_ptr<framework::Timeline> _timeline;

@@ -16,6 +16,7 @@
 #include "game/dakota/DakotaEvent.h"
 #include "game/dakota/NarrativeScriptEvent.h"
 #include "game/dakota/NarrativeScripts.h"
+#include "game/screens/ScreenArt.h"
 #include "game/screens/ScreenID.h"
 #include "game/screens/era/Eras.h"
 #include "game/user/User.h"
@@ -25,7 +26,6 @@
 #include "platform/events/MouseEvent.h"
 
 #include <cmath>
-#include <string_view>
 
 namespace game {
 
@@ -53,22 +53,6 @@ double screenHeight() {
     return dims ? dims->height : framework::AppSettings::MAX_HEIGHT;
 }
 
-// A descendant found by a path of names ("dateLabel/dateText"), or null.
-std::shared_ptr<platform::DisplayObject> descendant(platform::DisplayObjectContainer& parent,
-                                                    std::string_view path) {
-    platform::DisplayObjectContainer* at = &parent;
-    std::shared_ptr<platform::DisplayObject> found;
-    while (at) {
-        const auto slash = path.find('/');
-        found = at->getChildByName(path.substr(0, slash));
-        if (!found || slash == std::string_view::npos)
-            return found;
-        path.remove_prefix(slash + 1);
-        at = dynamic_cast<platform::DisplayObjectContainer*>(found.get());
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Map::Map() : AbstractAppScreen(std::make_shared<framework::AssetPackageSync>()) {
@@ -93,40 +77,28 @@ int Map::markerYear(double x) {
     return static_cast<int>(FIRST_YEAR + std::floor(x + 0.5) / PIXELS_PER_YEAR);
 }
 
-std::shared_ptr<MovieClip> Map::part(MovieClip& parent, const char* path) {
-    if (auto clip = std::dynamic_pointer_cast<MovieClip>(descendant(parent, path)))
-        return clip;
-    // Missing art stands in empty, so the narration still leads the screen on.
-    Log::write(std::string("[Map] missing '") + path + "'");
-    return std::make_shared<MovieClip>();
-}
-
 void Map::init(const Value& params) {
+    // Missing art stands in empty, so the narration still leads the screen on.
+    const ScreenArt art("Map");
     auto root = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(LIB_ID));
-    if (!root) {
-        Log::write(std::string("[Map] missing '") + MAP_PACKAGE + "'");
-        root = std::make_shared<MovieClip>();
-    }
+    if (!root)
+        Log::write(std::string("[Map] the art package ") + MAP_PACKAGE + " did not load");
     const platform::Point centre = App::settings().center();
     const double height = screenHeight();
 
-    _view = part(*root, "map");
+    _view = art.clip(root.get(), "map");
     _view->setX(centre.x + MAP_OFFSET_X);
     _view->setY(static_cast<int>(height + _view->height() / 2 + MAP_START_MARGIN));
     _mapLine = std::make_unique<Timeline>(_view);
-    _timeline = part(*root, "timeline");
+    _timeline = art.clip(root.get(), "timeline");
     _timeline->setX(centre.x + TIMELINE_OFFSET_X);
     _timeline->setY(static_cast<int>(height + TIMELINE_START_DROP));
-    _marker = part(*_timeline, "marker");
-    _yearText = std::dynamic_pointer_cast<platform::TextField>(_marker->getChildByName("yearText"));
-    if (!_yearText)
-        Log::write("[Map] missing 'timeline/marker/yearText'");
-    auto date = part(*_view, "date");
+    _marker = art.clip(_timeline.get(), "marker");
+    _yearText = art.text(_marker.get(), "yearText");
+    auto date = art.clip(_view.get(), "date");
     _dateLine = std::make_unique<Timeline>(date);
-    _dateText = std::dynamic_pointer_cast<platform::TextField>(descendant(*date, "dateLabel/dateText"));
-    if (!_dateText)
-        Log::write("[Map] missing 'map/date/dateLabel/dateText'");
-    _bg = part(*root, "bg");
+    _dateText = art.text(date.get(), "dateLabel/dateText");
+    _bg = art.clip(root.get(), "bg");
     _bg->setX(centre.x);
     _bg->setY(centre.y);
     _bgLine = std::make_unique<Timeline>(_bg);
@@ -308,21 +280,19 @@ void Map::requestFadeToBlack() {
 
 void Map::setMarkerX(double x) {
     _marker->setX(x);
-    if (_yearText)
-        _yearText->setText(std::to_string(markerYear(x)));
+    _yearText->setText(std::to_string(markerYear(x)));
 }
 
 void Map::setDateText(const std::string& text) {
-    if (_dateText)
-        _dateText->setText(text);
+    _dateText->setText(text);
 }
 
 std::string Map::dateText() const {
-    return _dateText ? _dateText->text() : "";
+    return _dateText->text();
 }
 
 std::string Map::yearText() const {
-    return _yearText ? _yearText->text() : "";
+    return _yearText->text();
 }
 
 void Map::close() {

@@ -96,7 +96,6 @@ private:
     void setMarkerX(double x);
     void setDateText(const std::string& text);
     void requestFadeToBlack();
-    std::shared_ptr<platform::MovieClip> part(platform::MovieClip& parent, const char* path);
 
     std::string _eraID;
     bool _introMode = false;

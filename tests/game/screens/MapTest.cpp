@@ -128,9 +128,8 @@ protected:
         platform::SoundMixer::setVolume(1);
     }
 
-    void start() {
-        files =
-            std::make_unique<platform::FileSystem>(fs::path(QUORVALE_GENERATED_DIR) / "app", storage.path());
+    void start(const fs::path& appFolder = fs::path(QUORVALE_GENERATED_DIR) / "app") {
+        files = std::make_unique<platform::FileSystem>(appFolder, storage.path());
         app = std::make_shared<MapApp>();
         driver.stage().addChild(app);
         ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::CREDITS; }, 120));
@@ -402,6 +401,20 @@ TEST_F(MapTest, AnEraWithoutANarrationStaysSilentUntilATap) {
     tapScreen();
     EXPECT_EQ(screen(), ScreenID::ERA_SELECT);
     EXPECT_EQ(App::state().screenParams.get("era").toString(), "f4a");
+}
+
+TEST_F(MapTest, WithoutItsArtTheIntroductionStillRunsOnItsNarration) {
+    TempFolder installed;
+    fs::copy(fs::path(QUORVALE_GENERATED_DIR) / "app/assets", installed.path() / "assets",
+             fs::copy_options::recursive);
+    fs::remove(installed.path() / "assets/sd/screens/Map.art");
+    fs::remove(installed.path() / "assets/dakota/Dakota.art");
+    start(installed.path());
+    openEra("colonies");
+    EXPECT_TRUE(log.contains("[Map] the art package screens/Map did not load"));
+    EXPECT_TRUE(log.contains("[Dakota] missing 'dakota'"));
+    ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::ERA_SELECT; }, 60 * 13));
+    EXPECT_EQ(App::state().screenParams.get("era").toString(), "colonies");
 }
 
 // The back key on a map whose narration is still loading: the map closes for the title screen and
