@@ -13,6 +13,10 @@
 #include "game/audio/SFX.h"
 #include "game/audio/SoundFX.h"
 #include "game/screens/EraChallenge.h"
+#include "game/screens/FactBook.h"
+#include "game/screens/FactDetails.h"
+#include "game/screens/GamePanel.h"
+#include "game/screens/Map.h"
 #include "game/screens/ScreenID.h"
 #include "game/screens/challenge/challenges/ChallengeClasses.h"
 #include "game/screens/challenge/challenges/Challenges.h"
@@ -235,14 +239,18 @@ std::shared_ptr<framework::AbstractAppScreen> Quorvale::buildScreen(const std::s
     if (id == ScreenID::ERA_CHALLENGE)
         screen = std::make_shared<EraChallenge>();
     else if (id == ScreenID::GAME_PANEL)
-        screen = std::make_shared<PlaceholderGamePanel>();
+        screen = std::make_shared<GamePanel>();
     else if (id == ScreenID::FACT_DETAILS)
-        screen = std::make_shared<PlaceholderFactDetails>();
+        screen = std::make_shared<FactDetails>();
+    else if (id == ScreenID::FACTBOOK)
+        screen = std::make_shared<FactBook>();
+    else if (id == ScreenID::MAP)
+        screen = std::make_shared<Map>();
     else if (id == ScreenID::PAUSE)
         screen = std::make_shared<PlaceholderPause>();
     else if (id == ScreenID::CREDITS || id == ScreenID::START || id == ScreenID::ERA_SELECT ||
-             id == ScreenID::FACTBOOK || id == ScreenID::MAIN_MENU || id == ScreenID::APPS ||
-             id == ScreenID::CROSSPROMO || id == ScreenID::INTRODUCTION || id == ScreenID::MAP)
+             id == ScreenID::MAIN_MENU || id == ScreenID::APPS || id == ScreenID::CROSSPROMO ||
+             id == ScreenID::INTRODUCTION)
         screen = makeFrontEndPlaceholder(id);
     if (screen)
         screen->setName(id);

@@ -243,24 +243,24 @@ protected:
         return std::make_shared<framework::BasicSound>(sound);
     }
 
-    // Asks for the host on the stub's challenge and runs until its goals panel is up.
-    void startRun() {
+    // Asks for the host on a challenge (the stub's by default) and runs until its goals panel is up.
+    void startRun(const std::string& challenge = StubChallenge::ID, int frames = 120) {
         framework::App::state().callScreen(
             game::ScreenID::ERA_CHALLENGE,
-            platform::Value::object({{"challenge", StubChallenge::ID}, {"era", era()}}));
-        ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == game::ScreenID::GAME_PANEL; }, 30));
+            platform::Value::object({{"challenge", challenge}, {"era", era(challenge)}}));
+        ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == game::ScreenID::GAME_PANEL; }, frames));
     }
     // Starts the run and closes the goals panel; with a countdown, runs it out too.
-    void startPlaying() {
-        startRun();
+    void startPlaying(const std::string& challenge = StubChallenge::ID) {
+        startRun(challenge);
         press(game::PlaceholderGamePanel::PLAY);
         driver.stepUntil([&] { return !host()->paused(); }, 400);
     }
 
-    static std::string era() {
+    static std::string era(const std::string& challenge = StubChallenge::ID) {
         for (const auto& e : game::Eras::ERA_LIST())
             for (const auto& id : e.challengeIDs())
-                if (id == StubChallenge::ID)
+                if (id == challenge)
                     return e.id();
         return "";
     }

@@ -1,12 +1,26 @@
 #include "game/screens/challenge/challenges/ChallengeClasses.h"
 
+#include "game/screens/challenge/ChallengeID.h"
+#include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
+#include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
+#include "game/screens/challenge/challenges/WarDrumChallenge.h"
+
+#include <memory>
 
 namespace game {
 
 void registerChallengeClasses() {
-    // One line per mini-game class: Challenges::registerClass(ChallengeID::X, [] { return
-    // std::make_shared<X>(); });
+    Challenges::registerClass(ChallengeID::BOW_AND_ARROW,
+                              [] { return std::make_shared<BowAndArrowChallenge>(); });
+    Challenges::registerClass(ChallengeID::GRIND_THE_CORN,
+                              [] { return std::make_shared<GrindTheCornChallenge>(); });
+    Challenges::registerClass(ChallengeID::START_FIRE, [] { return std::make_shared<StartFireChallenge>(); });
+    Challenges::registerClass(ChallengeID::TOMAHAWK_THROW,
+                              [] { return std::make_shared<TomahawkThrowChallenge>(); });
+    Challenges::registerClass(ChallengeID::WAR_DRUM, [] { return std::make_shared<WarDrumChallenge>(); });
 }
 
 } // namespace game
