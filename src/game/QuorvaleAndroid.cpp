@@ -39,7 +39,8 @@ QuorvaleAndroid::~QuorvaleAndroid() {
         _expansion->removeEventListenersOf(this);
     if (_advertisingId)
         _advertisingId->removeEventListenersOf(this);
-    if (auto* s = stage())
+    // The key listener stays on the stage it was added to, even once this object has left it.
+    if (auto s = _keyStage.lock())
         s->removeEventListenersOf(this);
 }
 
@@ -111,8 +112,10 @@ void QuorvaleAndroid::onExpansionError(Event& event) {
 
 void QuorvaleAndroid::startGame() {
     init(std::string("android"), std::string(StoreSettings::STOREID_ANDROID));
-    if (auto* s = stage())
+    if (auto* s = stage()) {
         s->addEventListener(platform::KeyboardEvent::KEY_DOWN, this, &QuorvaleAndroid::onKeyDown);
+        _keyStage = s->weak_from_this();
+    }
 }
 
 std::optional<std::string> QuorvaleAndroid::getExpansionFilePath(const std::string& path) {

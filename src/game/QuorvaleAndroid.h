@@ -61,6 +61,7 @@ private:
     std::shared_ptr<platform::ExpansionFiles> _expansion;
     std::shared_ptr<platform::EventDispatcher> _advertisingId;
     std::optional<std::string> _expansionMainMountPath;
+    std::weak_ptr<platform::EventDispatcher> _keyStage;
 };
 
 } // namespace game

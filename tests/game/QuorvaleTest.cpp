@@ -138,6 +138,16 @@ TEST_F(ApplicationTest, StartsFromAFreshStorageFolderAndAgainWithTheStoredRecord
     EXPECT_DOUBLE_EQ(platform::SoundMixer::volume(), 0);
 }
 
+TEST_F(ApplicationTest, AnApplicationTakenOffTheStageLeavesNoListenerThere) {
+    start();
+    ASSERT_GT(driver.stage().listenerCount(platform::KeyboardEvent::KEY_DOWN), 0u);
+    driver.stage().removeChild(app.get());
+    app.reset();
+    EXPECT_EQ(driver.stage().listenerCount(platform::KeyboardEvent::KEY_DOWN), 0u);
+    EXPECT_EQ(driver.stage().listenerCount(platform::Event::RESIZE), 0u);
+    back(); // nothing left to hear it
+}
+
 TEST_F(ApplicationTest, WithoutTheDescriptorTheInstalledAssetsAreUsed) {
     TempFolder installed;
     fs::copy(generatedApp() / "assets", installed.path() / "assets", fs::copy_options::recursive);

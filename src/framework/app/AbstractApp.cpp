@@ -34,7 +34,8 @@ AbstractApp::~AbstractApp() {
     if (auto app = _application.lock())
         app->removeEventListenersOf(this);
     App::state().removeEventListenersOf(this);
-    if (auto* s = stage())
+    // Listened to since placement: it may no longer be this object's stage.
+    if (auto s = _stage.lock())
         s->removeEventListenersOf(this);
     for (auto* slot : {&currScreen, &currOverlay, &nextScreen, &nextOverlay})
         if (*slot)
@@ -62,6 +63,7 @@ void AbstractApp::onAddedToStage(Event&) {
     setScaleX(App::settings().scale);
     setScaleY(App::settings().scale);
     s->addEventListener(Event::RESIZE, this, &AbstractApp::onStageResize);
+    _stage = s->weak_from_this();
     platformInit();
 }
 

@@ -72,6 +72,8 @@ private:
     static int nowMs();
 
     std::weak_ptr<platform::EventDispatcher> _application;
+    // The stage listened to for resizes.
+    std::weak_ptr<platform::EventDispatcher> _stage;
     int _previousMs = 0;
     bool _placed = false;
 };

@@ -18,7 +18,7 @@ AbstractAppScreen::AbstractAppScreen(std::shared_ptr<AssetPackage> assets) : ass
 AbstractAppScreen::~AbstractAppScreen() {
     if (assets)
         assets->removeEventListenersOf(this);
-    if (auto* s = stage())
+    if (auto s = _stage.lock())
         s->removeEventListenersOf(this);
 }
 
@@ -92,6 +92,7 @@ void AbstractAppScreen::startStandaloneRun() {
     if (!s)
         return;
     s->addEventListener(Event::RESIZE, this, &AbstractAppScreen::onStandaloneResize);
+    _stage = s->weak_from_this();
     init(platform::Value());
     open();
     // A standalone screen has no application base to measure time: it measures it itself.

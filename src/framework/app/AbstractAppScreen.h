@@ -56,6 +56,8 @@ private:
     void onStandaloneResize(platform::Event& event);
 
     bool _standalone = false;
+    // The stage a standalone screen listens to (it may have left it since).
+    std::weak_ptr<platform::EventDispatcher> _stage;
     bool _disposed = false;
     double _lastFrameMs = 0;
 };
