@@ -118,6 +118,18 @@ TEST_F(EraSelectFixture, ANewEraWhoseIntroductionWasNeverHeardGoesToTheMapFirst)
     EXPECT_TRUE(tracker->timed().empty());
 }
 
+TEST_F(EraSelectFixture, WithTwoNewErasOnlyTheLastIsShown) {
+    grantGoals(10);
+    grantFacts(4);
+    ASSERT_EQ(user().newEraUnlocks, (std::vector<std::string>{"colonies", "revolution"}));
+    user().playedNarration("revolution");
+    openEraSelect(Value::object({{"fromstart", true}}));
+    EXPECT_EQ(screen()->defaultEra(), "revolution");
+    EXPECT_EQ(enviro().page(), 2);
+    // The colonies were unlocked too, but not last: their panel shows its details.
+    EXPECT_FALSE(panel(1).lockedView()->visible());
+}
+
 TEST_F(EraSelectFixture, AHeardNewEraOpensOnItsPageAndItsLockBreaksIntoTheGrid) {
     grantGoals(3);
     grantFacts(2);
@@ -164,6 +176,12 @@ TEST_F(EraSelectFixture, AFinalEraUnlockNeverRedirectsAndKeepsTheMusicSilentUnti
     // The final era's festive screen follows the lock break, with its confetti sound.
     ASSERT_TRUE(driver.stepUntil([&] { return enviro().soundFX.unlockconfetti->isPlaying(); }, 60));
     EXPECT_EQ(panel(5).mode(), "");
+    // Paging meanwhile restarts each new page's theme at level 0 and stops it again.
+    ASSERT_TRUE(driver.tapOn(*enviro().leftArrow()->view));
+    ASSERT_TRUE(driver.stepUntil([&] { return enviro().page() == 4; }, 90));
+    driver.step(2);
+    EXPECT_EQ(screen()->activeTheme(), &screen()->themes()[4]);
+    EXPECT_FALSE(screen()->activeTheme()->theme->isPlaying());
     ASSERT_TRUE(driver.stepUntil([&] { return !screen()->finalEraUnlock(); }, 400));
     EXPECT_TRUE(screen()->activeTheme()->theme->isPlaying());
     driver.step(EraSelect::EraTheme::FADE_FRAMES);
