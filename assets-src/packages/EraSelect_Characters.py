@@ -11,6 +11,7 @@ CHARACTERS = [("earlyamerica", "VILLAGER", "#b5651d"), ("colonies", "COLONIST", 
               ("goldrush", "PROSPECTOR", "#d4a017"), ("f4a", "CITIZEN", "#c62828")]
 FRAMES = 40
 BLINK = 30
+RISEN = 15
 
 
 def figure(pkg, era, name, colour):
@@ -20,13 +21,14 @@ def figure(pkg, era, name, colour):
     eyes_open = pkg.shape(f"{era}.eyes", [fill("#3a2410"), circle(-12, -210, 5), circle(12, -210, 5), end_fill()])
     eyes_shut = pkg.shape(f"{era}.shut", [fill("#3a2410"), rect(-18, -211, 12, 3), rect(6, -211, 12, 3), end_fill()])
     label = label_text(pkg, f"{era}.name", name, size=16, color="#ffffff", width=120, height=24)
-    rise = [key(1, tween=True, y=60, alpha=0), key(15, y=0, alpha=1)]
+    rise = [key(1, tween=True, y=60, alpha=0), key(RISEN, y=0, alpha=1)]
     return pkg.clip(f"Character.{era}", [
         child("", body, keys=rise), child("", head, keys=rise),
-        child("", eyes_open, **{"from": 1, "to": BLINK - 1}),
+        # The eyes show once the figure has risen.
+        child("", eyes_open, **{"from": RISEN, "to": BLINK - 1}),
         child("", eyes_shut, **{"from": BLINK, "to": BLINK + 5}),
         child("", eyes_open, **{"from": BLINK + 6, "to": FRAMES}),
-        child("", label, x=-60, y=-130, **{"from": 15, "to": FRAMES}),
+        child("", label, x=-60, y=-130, **{"from": RISEN, "to": FRAMES}),
     ], frames=FRAMES, labels={"blink": BLINK})
 
 

@@ -226,9 +226,9 @@ void EraSelect::init(const Value& params) {
     // The arrows stand halfway between the menu button and the goals tab.
     const double menuBottom = std::trunc(_menuButton->view->y() + _menuButton->view->height());
     const double arrowY = menuBottom + std::trunc((_tabAchievements->y() - menuBottom) / 2);
-    for (const char* name : {"arrowL", "arrowR"})
-        if (auto arrow = _enviroLib->getChildByName(name))
-            arrow->setY(arrowY);
+    for (const auto& arrow : {_enviro->leftArrow(), _enviro->rightArrow()})
+        if (arrow)
+            arrow->view->setY(arrowY);
 
     addChild(_enviro);
     addChild(_menuButton->view);

@@ -54,6 +54,14 @@ TEST_F(EraSelectFixture, TheCountTabsTheTimedEventAndTheMenuButton) {
     EXPECT_EQ(count(screen()->tabAchievements()), "2");
     EXPECT_EQ(tracker->timed(), std::vector<std::string>{"start Era Select undefined"});
 
+    // The arrows stand halfway between the menu button's bottom edge and the goals tab.
+    const auto& menu = *screen()->menuButton()->view;
+    const double bottom = std::trunc(menu.y() + menu.height());
+    const double arrowY = bottom + std::trunc((screen()->tabAchievements()->y() - bottom) / 2);
+    EXPECT_EQ(enviro().leftArrow()->view->y(), arrowY);
+    EXPECT_EQ(enviro().rightArrow()->view->y(), arrowY);
+    EXPECT_GT(arrowY, bottom);
+
     // The menu slides in from the left and ends at x 0.
     EXPECT_LT(screen()->menuButton()->view->x(), 0);
     driver.step(40);
