@@ -1,0 +1,164 @@
+// The title screen inside the application: its layout and tabs, the build-in, the pulses and their
+// pause, the sound mix under the overlays, and where a tap on the scene or a tab leads.
+
+#include "TitleAppSupport.h"
+
+#include "framework/media/BasicSound.h"
+#include "game/audio/SFX.h"
+#include "game/audio/SoundFX.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Timer.h"
+#include "platform/events/MouseEvent.h"
+
+#include <cmath>
+
+namespace title_test {
+namespace {
+
+using game::ScreenID;
+using game::Start;
+
+class StartTest : public TitleAppTest {
+protected:
+    double ambienceLevel() const { return titleScreen()->ambience()->sound()->volume(); }
+    double themeLevel() const { return titleScreen()->introduction()->sound()->volume(); }
+    // Past the build-in and the three-tick wait for the loops.
+    void settle() { driver.step(60); }
+};
+
+TEST_F(StartTest, TheArtStandsWhereTheLayoutPutsIt) {
+    toTitle();
+    auto title = titleScreen();
+    ASSERT_TRUE(title);
+    const auto& settings = framework::App::settings();
+    const platform::Point centre = settings.center();
+    EXPECT_DOUBLE_EQ(title->bg()->x(), centre.x);
+    EXPECT_DOUBLE_EQ(title->chars()->y(), centre.y);
+    EXPECT_FALSE(title->chars()->mouseEnabled());
+    EXPECT_DOUBLE_EQ(title->tapView()->y(), centre.y + Start::TAP_OFFSET_Y);
+    EXPECT_DOUBLE_EQ(title->promoView()->x(), settings.screenDimensions->width - 40);
+    EXPECT_DOUBLE_EQ(title->promoView()->y(), 40);
+    EXPECT_DOUBLE_EQ(title->settingsTab()->y(), 20);
+    EXPECT_DOUBLE_EQ(title->appsTab()->y(), std::trunc(20 + title->settingsTab()->height() + 5));
+    auto tabs = std::dynamic_pointer_cast<platform::MovieClip>(title->appsTab()->getChildByName("tabs"));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->currentFrame(), Start::TAB1_FRAME);
+    // Display order, bottom to top; no film tab before the welcome film was heard.
+    EXPECT_FALSE(title->hasMovieTab());
+    EXPECT_EQ(title->numChildren(), 6);
+    EXPECT_EQ(title->getChildAt(0), title->bg());
+    EXPECT_EQ(title->getChildAt(1), title->promoView());
+    EXPECT_EQ(title->getChildAt(5), title->tapView());
+}
+
+TEST_F(StartTest, PlayersWhoHeardTheWelcomeFilmGetItsTabAndItPlaysTheFilmAgain) {
+    start();
+    user().playedNarration(Start::WELCOME);
+    framework::App::state().callScreen(ScreenID::START);
+    ASSERT_TRUE(driver.stepUntil([&] { return titleScreen() != nullptr; }, 30));
+    auto title = titleScreen();
+    ASSERT_TRUE(title->hasMovieTab());
+    EXPECT_EQ(title->numChildren(), 7);
+    EXPECT_DOUBLE_EQ(title->movieTab()->y(),
+                     std::trunc(title->appsTab()->y() + title->appsTab()->height() + 5));
+    auto tabs = std::dynamic_pointer_cast<platform::MovieClip>(title->movieTab()->getChildByName("tabs"));
+    EXPECT_EQ(tabs->currentFrame(), Start::TAB2_FRAME);
+    settle();
+    screenshot("title-with-film-tab");
+    tap(*title->movieTab());
+    ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::MAP; }, 30));
+    EXPECT_EQ(framework::App::state().screenParams.get("era").asString(), "welcome");
+}
+
+TEST_F(StartTest, TheBuildInEndsInThePromptAndThePulsesThatRunOnTheirTimers) {
+    toTitle();
+    auto title = titleScreen();
+    EXPECT_FALSE(title->pulseTimer()->running());
+    settle();
+    EXPECT_EQ(title->bg()->currentFrame(), title->bg()->totalFrames());
+    EXPECT_EQ(title->promoView()->currentFrame(), title->promoView()->totalFrames());
+    EXPECT_TRUE(title->pulseTimer()->running());
+    EXPECT_TRUE(title->promoTimer()->running());
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return title->tapView()->currentFrame() == title->tapView()->totalFrames(); }, 60));
+    screenshot("title");
+    // The prompt pumps again at its 3 s pulse.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return title->tapView()->currentFrame() < title->tapView()->totalFrames(); }, 200));
+    EXPECT_GE(title->tapView()->currentFrame(), title->tapView()->frameOfLabel("pump"));
+}
+
+TEST_F(StartTest, TheCreditDroneGivesWayToTheAmbienceThreeTicksAfterOpening) {
+    toTitle();
+    settle();
+    auto drone = framework::App::sfx().getSFX(game::SFX::CREDIT_DRONE);
+    EXPECT_FALSE(drone->isPlaying());
+    EXPECT_TRUE(titleScreen()->ambience()->sound()->isPlaying());
+    EXPECT_DOUBLE_EQ(ambienceLevel(), 1);
+    EXPECT_TRUE(titleScreen()->introduction()->sound()->isPlaying());
+    EXPECT_DOUBLE_EQ(themeLevel(), 0);
+}
+
+TEST_F(StartTest, ANewPlayersTapOnTheSceneOpensTheFirstRunSlidesAndTheThemeTakesOver) {
+    toTitle();
+    settle();
+    tap(*titleScreen()->bg());
+    showOverlay(ScreenID::INTRODUCTION);
+    EXPECT_TRUE(slides()->noob());
+    EXPECT_TRUE(titleScreen()->inOrientation());
+    EXPECT_FALSE(titleScreen()->pulseTimer()->running());
+    driver.step(45);
+    EXPECT_DOUBLE_EQ(ambienceLevel(), 0);
+    EXPECT_DOUBLE_EQ(themeLevel(), 0.75);
+}
+
+TEST_F(StartTest, OtherOverlaysTurnTheAmbienceDownAndClosingThemRestartsThePulses) {
+    toTitle();
+    settle();
+    tap(*titleScreen()->settingsTab());
+    showOverlay(ScreenID::MAIN_MENU);
+    EXPECT_FALSE(titleScreen()->pulseTimer()->running());
+    EXPECT_FALSE(titleScreen()->promoTimer()->running());
+    driver.step(45);
+    EXPECT_DOUBLE_EQ(ambienceLevel(), 0.25);
+    EXPECT_DOUBLE_EQ(themeLevel(), 0);
+    back();
+    EXPECT_EQ(overlay(), "");
+    EXPECT_TRUE(titleScreen()->pulseTimer()->running());
+    driver.step(45);
+    EXPECT_DOUBLE_EQ(ambienceLevel(), 1);
+}
+
+TEST_F(StartTest, TheHowToPlayTabOpensTheSlidesInTheirOrdinaryMode) {
+    toTitle();
+    tap(*titleScreen()->appsTab());
+    showOverlay(ScreenID::INTRODUCTION);
+    EXPECT_FALSE(slides()->noob());
+}
+
+TEST_F(StartTest, ABadgeTapAsksForThePromotionCard) {
+    toTitle();
+    settle();
+    // The shell's top-right corner piece lies over the badge and takes its presses, so the tap is
+    // delivered to the badge itself here.
+    titleScreen()->promoView()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    EXPECT_EQ(framework::App::state().overlayID.value_or(""), ScreenID::CROSSPROMO);
+}
+
+TEST_F(StartTest, AnIntroducedPlayerWhoNeverHeardTheWelcomeGoesToTheWelcomeFilm) {
+    toTitle();
+    user().setIntroduced(true);
+    settle();
+    tap(*titleScreen()->bg());
+    ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::MAP; }, 30));
+}
+
+TEST_F(StartTest, TheBackKeyLeavesTheGameFromTheTitle) {
+    toTitle();
+    EXPECT_FALSE(platform::MainLoop::current()->application().exitCode());
+    back();
+    EXPECT_EQ(platform::MainLoop::current()->application().exitCode(), 0);
+}
+
+} // namespace
+} // namespace title_test

@@ -1,0 +1,180 @@
+#pragma once
+
+// The whole application on the simulated Android tablet, with the real credits, title screen,
+// how-to-play slides and settings menu in its screen table; the rest of the table is the shell's.
+
+#include "framework/app/App.h"
+#include "framework/app/AppSettings.h"
+#include "framework/app/AppState.h"
+#include "framework/media/AudioSWF.h"
+#include "game/QuorvaleAndroid.h"
+#include "game/audio/AmbientSound.h"
+#include "game/screens/Credits.h"
+#include "game/screens/Introduction.h"
+#include "game/screens/MainMenu.h"
+#include "game/screens/ScreenID.h"
+#include "game/screens/Start.h"
+#include "game/screens/challenge/Voriri.h"
+#include "game/screens/era/Eras.h"
+#include "game/user/User.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceProfile.h"
+#include "platform/device/ExpansionFiles.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "platform/events/KeyboardEvent.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/media/SoundMixer.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Renderer.h"
+#include "platform/testing/HeadlessDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace title_test {
+
+namespace fs = std::filesystem;
+
+class TitleApp : public game::QuorvaleAndroid {
+public:
+    std::shared_ptr<framework::AbstractAppScreen> buildScreen(const std::string& id) override {
+        using namespace game;
+        std::shared_ptr<framework::AbstractAppScreen> screen;
+        if (id == ScreenID::CREDITS)
+            screen = std::make_shared<Credits>();
+        else if (id == ScreenID::START)
+            screen = std::make_shared<Start>();
+        else if (id == ScreenID::INTRODUCTION)
+            screen = std::make_shared<Introduction>();
+        else if (id == ScreenID::MAIN_MENU)
+            screen = std::make_shared<MainMenu>();
+        else
+            return QuorvaleAndroid::buildScreen(id);
+        screen->setName(id);
+        return screen;
+    }
+};
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "quorvale-title-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        _path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(_path, ec);
+    }
+    const fs::path& path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+class TitleAppTest : public testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        platform::Renderer::install();
+        platform::Device::setProfile(*platform::DeviceProfile::find("android-tablet"));
+    }
+    void TearDown() override {
+        stop();
+        reset();
+    }
+    static void reset() {
+        framework::App::reset();
+        game::Voriri::reset();
+        game::Eras::resetUnlocked();
+        platform::Device::reset();
+        platform::ExpansionFiles::resetSettings();
+        platform::SoundMixer::stopAll();
+        platform::SoundMixer::useNullOutput();
+        platform::SoundMixer::setVolume(1);
+    }
+    static fs::path generatedApp() { return fs::path(QUORVALE_GENERATED_DIR) / "app"; }
+
+    // A new application on the stage, run until the credits are up.
+    void start() {
+        files = std::make_unique<platform::FileSystem>(generatedApp(), storage.path());
+        app = std::make_shared<TitleApp>();
+        driver.stage().addChild(app);
+        ASSERT_TRUE(driver.stepUntil([&] { return screen() == game::ScreenID::CREDITS; }, 120))
+            << "never reached Credits";
+    }
+    void stop() {
+        if (app)
+            driver.stage().removeChild(app.get());
+        app.reset();
+    }
+    // The same storage folder, a new application: what a child sees on the next launch.
+    void restart() {
+        stop();
+        reset();
+        platform::Device::setProfile(*platform::DeviceProfile::find("android-tablet"));
+        start();
+    }
+    // From a fresh start through the credits (skipped by two presses) to an open title screen.
+    void toTitle() {
+        start();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        driver.tapAt(10, 10);
+        driver.tapAt(10, 10);
+        ASSERT_TRUE(driver.stepUntil([&] { return titleScreen() != nullptr; }, 60)) << "never reached Start";
+        driver.step(2);
+    }
+    void showOverlay(const char* id) {
+        ASSERT_TRUE(driver.stepUntil([&] { return overlay() == id; }, 60)) << id << " never opened";
+    }
+
+    std::string screen() const { return app && app->currentScreen() ? app->currentScreen()->name() : ""; }
+    std::string overlay() const { return app && app->currentOverlay() ? app->currentOverlay()->name() : ""; }
+    std::shared_ptr<game::Start> titleScreen() const {
+        return app ? std::dynamic_pointer_cast<game::Start>(app->currentScreen()) : nullptr;
+    }
+    std::shared_ptr<game::Credits> credits() const {
+        return app ? std::dynamic_pointer_cast<game::Credits>(app->currentScreen()) : nullptr;
+    }
+    std::shared_ptr<game::Introduction> slides() const {
+        return app ? std::dynamic_pointer_cast<game::Introduction>(app->currentOverlay()) : nullptr;
+    }
+    std::shared_ptr<game::MainMenu> menu() const {
+        return app ? std::dynamic_pointer_cast<game::MainMenu>(app->currentOverlay()) : nullptr;
+    }
+    game::User& user() const { return *framework::App::user(); }
+
+    void tap(const platform::DisplayObject& object, int frames = 10) {
+        ASSERT_TRUE(driver.tapOn(object)) << "cannot reach " << object.name();
+        driver.step(frames);
+    }
+    void back(int frames = 3) {
+        driver.key(platform::Keyboard::BACK);
+        driver.step(frames);
+    }
+    // A picture of the whole stage, for a look by eye.
+    void screenshot(const std::string& name) {
+        platform::Renderer renderer;
+        platform::Canvas canvas(static_cast<int>(driver.stage().stageWidth()),
+                                static_cast<int>(driver.stage().stageHeight()));
+        renderer.renderStage(driver.stage(), canvas);
+        const fs::path folder = fs::temp_directory_path() / "quorvale-title-shots";
+        fs::create_directories(folder);
+        EXPECT_TRUE(canvas.writePng(folder / (name + ".png")));
+    }
+
+    TempFolder storage;
+    std::unique_ptr<platform::FileSystem> files;
+    platform::HeadlessDriver driver{1280, 800};
+    std::shared_ptr<TitleApp> app;
+    platform::Log::Capture log;
+};
+
+} // namespace title_test
