@@ -13,6 +13,7 @@
 #include "game/audio/SFX.h"
 #include "game/audio/SoundFX.h"
 #include "game/screens/EraChallenge.h"
+#include "game/screens/EraSelect.h"
 #include "game/screens/FactBook.h"
 #include "game/screens/FactDetails.h"
 #include "game/screens/GamePanel.h"
@@ -244,13 +245,14 @@ std::shared_ptr<framework::AbstractAppScreen> Quorvale::buildScreen(const std::s
         screen = std::make_shared<FactDetails>();
     else if (id == ScreenID::FACTBOOK)
         screen = std::make_shared<FactBook>();
+    else if (id == ScreenID::ERA_SELECT)
+        screen = std::make_shared<EraSelect>();
     else if (id == ScreenID::MAP)
         screen = std::make_shared<Map>();
     else if (id == ScreenID::PAUSE)
         screen = std::make_shared<PlaceholderPause>();
-    else if (id == ScreenID::CREDITS || id == ScreenID::START || id == ScreenID::ERA_SELECT ||
-             id == ScreenID::MAIN_MENU || id == ScreenID::APPS || id == ScreenID::CROSSPROMO ||
-             id == ScreenID::INTRODUCTION)
+    else if (id == ScreenID::CREDITS || id == ScreenID::START || id == ScreenID::MAIN_MENU ||
+             id == ScreenID::APPS || id == ScreenID::CROSSPROMO || id == ScreenID::INTRODUCTION)
         screen = makeFrontEndPlaceholder(id);
     if (screen)
         screen->setName(id);

@@ -15,6 +15,7 @@
 #include "game/screens/ScreenID.h"
 #include "game/screens/challenge/Voriri.h"
 #include "game/screens/era/Eras.h"
+#include "game/screens/placeholder/PlaceholderFrontEnd.h"
 #include "game/user/User.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
@@ -89,11 +90,17 @@ private:
     fs::path _path;
 };
 
-// The game with this map in its screen table, and a list of every screen it built.
+// The game with this map in its screen table, and a list of every screen it built. The era list is
+// a plain stand-in that comes up at once, so the map's hand-over is seen on the frame it happens.
 class MapApp : public game::QuorvaleAndroid {
 public:
     std::shared_ptr<framework::AbstractAppScreen> buildScreen(const std::string& id) override {
         built.push_back(id);
+        if (id == ScreenID::ERA_SELECT) {
+            auto eras = game::makeFrontEndPlaceholder(id);
+            eras->setName(id);
+            return eras;
+        }
         if (id != ScreenID::MAP)
             return QuorvaleAndroid::buildScreen(id);
         auto map = std::make_shared<Map>();
