@@ -86,8 +86,8 @@ void MoreApps::init(const platform::Value&) {
 
     _apps = appsFor(App::settings().os, _settings);
     if (_apps.size() > ROW_COUNT) {
-        Log::write("[MoreApps] the list has room for " + std::to_string(ROW_COUNT) + " apps; the other " +
-                   std::to_string(_apps.size() - ROW_COUNT) + " are left out");
+        Log::write("[MoreApps] the list has room for " + std::to_string(ROW_COUNT) +
+                   " apps; the rest are left out");
         _apps.erase(_apps.begin() + ROW_COUNT, _apps.end());
     }
     double y = FIRST_ROW_Y;

@@ -62,7 +62,7 @@ void PauseMenu::init(const Value&) {
     _panel->setX(centre.x - half);
     _restY = centre.y - std::trunc(_panel->height() / 2) + PANEL_DROP;
     _panel->setY(_restY);
-    // The header keeps the height the art gives it.
+    // The header keeps the y the art gives it.
     _header = _art.clip(_lib.get(), "header");
     _header->setX(half);
     _panel->addChild(_header);

@@ -241,3 +241,19 @@ TEST_F(PauseMenuTest, AnOptionPressedButReleasedElsewhereDoesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PauseMenuTest, WithNoRunRestartOnlyClosesTheMenu) {
+    framework::App::state().callScreen(ScreenID::START);
+    driver.step(2);
+    showOverlay(ScreenID::PAUSE, Value());
+    driver.step(game::PanelMotion::FRAMES);
+    tapOption(0);
+    EXPECT_EQ(overlayName(), "");
+    EXPECT_EQ(screenName(), ScreenID::START);
+    EXPECT_EQ(builds(ScreenID::ERA_CHALLENGE), 0);
+    EXPECT_TRUE(log.contains("[PauseMenu] no challenge is running, so there is nothing to restart"));
+}
+
+} // namespace

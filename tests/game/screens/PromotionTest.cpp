@@ -202,6 +202,13 @@ TEST_F(PromotionTest, TheAppListShowsTheAppsOfTheSystem) {
     EXPECT_FALSE(log.contains("[MoreApps]")) << "the placeholder art has every piece";
 }
 
+TEST_F(PromotionTest, AppsBeyondTheRowsOfTheArtAreLeftOut) {
+    settings.iosApps.push_back({"Fourth app", "https://example.org/4"});
+    open(ScreenID::APPS, "ios");
+    EXPECT_EQ(list()->apps().size(), static_cast<std::size_t>(MoreApps::ROW_COUNT));
+    EXPECT_TRUE(log.contains("[MoreApps] the list has room for 3 apps; the rest are left out"));
+}
+
 TEST_F(PromotionTest, ATapOnARowOpensItsAppsLink) {
     settings.iosApps[1].url = "";
     open(ScreenID::APPS, "ios");
