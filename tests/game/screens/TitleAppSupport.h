@@ -1,7 +1,8 @@
 #pragma once
 
 // The whole application on the simulated Android tablet, with the real credits, title screen,
-// how-to-play slides and settings menu in its screen table; the rest of the table is the shell's.
+// how-to-play slides, settings menu and era selection in its screen table; the rest of the table is the
+// shell's.
 
 #include "framework/app/App.h"
 #include "framework/app/AppSettings.h"
@@ -10,6 +11,7 @@
 #include "game/QuorvaleAndroid.h"
 #include "game/audio/AmbientSound.h"
 #include "game/screens/Credits.h"
+#include "game/screens/EraSelect.h"
 #include "game/screens/Introduction.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/ScreenID.h"
@@ -53,6 +55,8 @@ public:
             screen = std::make_shared<Introduction>();
         else if (id == ScreenID::MAIN_MENU)
             screen = std::make_shared<MainMenu>();
+        else if (id == ScreenID::ERA_SELECT)
+            screen = std::make_shared<EraSelect>();
         else
             return QuorvaleAndroid::buildScreen(id);
         screen->setName(id);
