@@ -97,6 +97,25 @@ bool hasChildren(const DisplayObject& obj) {
     return c && c->numChildren() > 0;
 }
 
+// The one child a container draws, when it draws nothing of its own and every other child is hidden
+// or a mask; otherwise none.
+const DisplayObject* soleDrawnChild(const DisplayObject& obj) {
+    const auto* c = dynamic_cast<const DisplayObjectContainer*>(&obj);
+    if (!c)
+        return nullptr;
+    if (const Graphics* g = graphicsOf(obj); g && !g->empty())
+        return nullptr;
+    const DisplayObject* only = nullptr;
+    for (const auto& child : c->children()) {
+        if (!child->visible() || child->isMask())
+            continue;
+        if (only)
+            return nullptr;
+        only = child.get();
+    }
+    return only;
+}
+
 bool sameOwner(const std::weak_ptr<const EventDispatcher>& a, const std::weak_ptr<const EventDispatcher>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
 }
@@ -351,7 +370,15 @@ void Renderer::drawNode(const DisplayObject& obj, const Matrix& m, Target& t, co
             auto program = g ? programFor(obj, *g, &entry) : nullptr;
             layer = !canTakeColorDirectly(obj, program.get());
         }
-        if (layer) {
+        // A faded group that draws only one child looks the same when that child takes the group's
+        // opacity itself (a faded clip around one shape, a particle around its look): no layer.
+        const DisplayObject* only =
+            layer && !mask && !filtered && !ct && alpha < 1 ? soleDrawnChild(obj) : nullptr;
+        if (only && only->colorTransform().isIdentity()) {
+            drawNode(
+                *only, Matrix::multiply(m, only->matrix()), t,
+                Effects{alpha * clampedAlpha(only->alpha()), nullptr, &only->filters(), only->mask().get()});
+        } else if (layer) {
             drawLayer(obj, m, t, Effects{alpha, ct, e.filters, mask});
         } else {
             drawContent(obj, m, t, alpha, ct);

@@ -192,3 +192,35 @@ TEST(RenderCache, UnusedEntriesAreDropped) {
         f.frame();
     EXPECT_EQ(f.renderer.cachedRasters(), 0u);
 }
+
+TEST(RenderCache, AFadedGroupOfOneChildTakesNoLayerAndLooksAsALayerWould) {
+    // The same faded group twice: drawing one child, and with a second (empty) child, which needs
+    // the group's own layer.
+    auto scene = [](bool withSecondChild) {
+        auto stage = rendertest::whiteStage(240, 160);
+        auto group = std::make_shared<Sprite>();
+        group->setAlpha(0.6);
+        group->setX(20);
+        auto inner = std::make_shared<Sprite>();
+        inner->setAlpha(1.5); // drawn clamped to 1, as when it stands alone
+        auto shape = star(60, 60, 0xcc3366);
+        shape->setAlpha(0.7);
+        inner->addChild(shape);
+        group->addChild(inner);
+        if (withSecondChild)
+            group->addChild(std::make_shared<Shape>());
+        auto hidden = star(150, 80, 0x000000);
+        hidden->setVisible(false);
+        group->addChild(hidden);
+        stage->addChild(group);
+        return stage;
+    };
+    Renderer folded, layered;
+    Canvas a(240, 160), b(240, 160);
+    folded.renderStage(*scene(false), a);
+    layered.renderStage(*scene(true), b);
+    EXPECT_EQ(folded.stats().layers, 0u);
+    EXPECT_EQ(layered.stats().layers, 1u);
+    EXPECT_LE(rendertest::compare(a, b, 2).maxChannel, 2);
+    EXPECT_TRUE(colorNear(a, 80, 60, 0xffeaa9bf, 3)); // 0xcc3366 at 0.42 over white
+}
