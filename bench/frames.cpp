@@ -6,6 +6,7 @@
 // storage folder, and, when the game program sits beside this one, also by bench/startup.py.
 //
 // Usage: bench_frames [--frames N] [--warmup N] [--seed S] [--out FILE] [--only TEXT] [--no-process-startup]
+// [--cpu-time]
 //
 // One core, one thread: nothing here runs in parallel, so the figures are those of a single core.
 #include "framework/app/App.h"
@@ -73,6 +74,10 @@ constexpr int COUNTDOWN_FRAMES = 600;
 // A margin around the pause button that the scripted player keeps its pointer out of.
 constexpr double PAUSE_MARGIN = 24;
 // The play area, as shares of the stage, that the scripted player presses in.
+// The CSV's columns: how many, and where the start-up rows put their figures.
+constexpr std::size_t CSV_COLUMNS = 21;
+constexpr std::size_t CSV_TOTAL_P50 = 9;
+constexpr std::size_t CSV_RSS = 14;
 constexpr double PLAY_LEFT = 0.08, PLAY_RIGHT = 0.92, PLAY_TOP = 0.18, PLAY_BOTTOM = 0.92;
 
 double ms(Clock::duration d) {
@@ -119,6 +124,7 @@ struct Options {
     fs::path out;
     std::string only;
     bool processStartup = true;
+    bool cpuTime = false;
 };
 
 // The folder this program was started from (the build folder, where the game program also lives).
@@ -135,6 +141,10 @@ std::optional<Options> parse(int argc, char** argv) {
         std::string_view arg = argv[i];
         if (arg == "--no-process-startup") {
             o.processStartup = false;
+            continue;
+        }
+        if (arg == "--cpu-time") {
+            o.cpuTime = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -186,6 +196,9 @@ struct SceneResult {
     Spread tick, render, total;
     double residentMiB = 0;
     long errors = 0;
+    // The renderer's work a frame, on average: offscreen layers, shapes drawn from their paths
+    // (moving content), shapes rasterised into the cache, cached rasters copied.
+    double layers = 0, pathDraws = 0, rasters = 0, rasterCopies = 0;
     std::string note; // what the scene ended on when it moved elsewhere, or why it did not run
 };
 
@@ -331,13 +344,24 @@ private:
         double render = 0;
     };
 
+    // The steady clock; on a busy machine optionally the thread's own processor time, which leaves out
+    // the time other programs took the core.
+    double nowMs() const {
+        if (_options.cpuTime) {
+            timespec ts{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+            return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
+        }
+        return ms(Clock::now().time_since_epoch());
+    }
+
     // One frame of the loop, then the stage drawn as the host would present it.
     FrameCost frame() {
-        const auto t0 = Clock::now();
+        const double t0 = nowMs();
         _driver.step();
-        const auto t1 = Clock::now();
+        const double t1 = nowMs();
         _renderer.renderStage(_driver.stage(), _canvas);
-        const auto t2 = Clock::now();
+        const double t2 = nowMs();
         for (const auto& line : _log.lines())
             if (line.rfind("Error: ", 0) == 0) {
                 ++_errors;
@@ -345,7 +369,7 @@ private:
                     std::cerr << "bench_frames: " << line << "\n";
             }
         _log.clear();
-        return {ms(t1 - t0), ms(t2 - t1)};
+        return {t1 - t0, t2 - t1};
     }
 
     bool runUntil(const std::function<bool()>& done, int maxFrames) {
@@ -369,7 +393,10 @@ private:
         const std::string screenAtStart = screenName();
         const long before = _errors;
         std::vector<double> ticks, renders, totals;
+        platform::Renderer::Stats work{};
         for (long i = 0; i < _options.warmup + _options.frames; ++i) {
+            if (i == _options.warmup)
+                work = _renderer.stats();
             scriptInput(script, i);
             const auto cost = frame();
             if (i < _options.warmup)
@@ -382,6 +409,12 @@ private:
         r.name = name;
         r.kind = kind;
         r.frames = ticks.size();
+        const auto& done = _renderer.stats();
+        const double n = double(std::max<std::size_t>(r.frames, 1));
+        r.layers = double(done.layers - work.layers) / n;
+        r.pathDraws = double(done.vectorDraws - work.vectorDraws) / n;
+        r.rasters = double(done.vectorRasters - work.vectorRasters) / n;
+        r.rasterCopies = double(done.rasterHits - work.rasterHits) / n;
         r.tick = Spread::of(std::move(ticks));
         r.render = Spread::of(std::move(renders));
         r.total = Spread::of(std::move(totals));
@@ -579,36 +612,50 @@ void processStartup(std::vector<StartupResult>& out) {
 
 void printTable(const std::vector<SceneResult>& scenes, const std::vector<StartupResult>& startup,
                 double peak, const Options& o) {
+    const auto& device = platform::Device::profile();
+    std::printf("\nFrame cost per scene, headless, %s %d x %d, one core; %ld frames a scene after %ld of "
+                "warm-up.\n",
+                device.name.c_str(), device.width, device.height, o.frames, o.warmup);
     std::printf(
-        "\nFrame cost per scene, headless, %s %d x %d, one core; %ld frames a scene after %ld of warm-up.\n",
-        platform::Device::profile().name.c_str(), platform::Device::profile().width,
-        platform::Device::profile().height, o.frames, o.warmup);
-    std::printf("tick = the main loop's frame without drawing; render = the stage drawn into a canvas of its "
-                "size. Milliseconds; budget = p95 of tick + render against %.1f ms. '!' marks a p95 over "
-                "%.0f ms.\n\n",
-                FRAME_BUDGET_MS, TARGET_P95_MS);
-    std::printf("%-40s %5s | %6s %6s %6s  | %6s %6s %6s  | %6s %6s %6s | %6s | %6s | %s\n", "scene", "frames",
-                "tick50", "tick95", "tick99", "rend50", "rend95", "rend99", "all95", "max", "budget",
-                "RSS MiB", "errors", "note");
+        "tick = the main loop's frame without drawing; render = the stage drawn into a canvas of its "
+        "size; milliseconds at the 50th, 95th and 99th percentile.\nbudget = p95 of tick + render "
+        "against %.1f ms; '!' marks a p95 over %.0f ms. Per frame: layers drawn offscreen, shapes drawn "
+        "from paths, cached rasters copied.\n",
+        FRAME_BUDGET_MS, TARGET_P95_MS);
+    std::printf("Frame times: %s.\n",
+                o.cpuTime ? "the thread's processor time (--cpu-time)" : "steady clock");
+    // Other work on the machine shows in the tails: say how busy it was.
+    if (std::ifstream loadavg("/proc/loadavg"); loadavg) {
+        double one = 0, five = 0;
+        loadavg >> one >> five;
+        std::printf("Machine load at the end (1 and 5 minutes): %.1f, %.1f on %ld cores.\n", one, five,
+                    sysconf(_SC_NPROCESSORS_ONLN));
+    }
+    std::printf("\n");
+    std::printf("%-36s %5s | %5s %6s %5s | %5s %6s %5s | %5s %5s %6s | %6s %5s %5s | %6s | %3s | %s\n",
+                "scene", "frames", "tick", "p95", "p99", "rend", "p95", "p99", "all95", "max", "budget",
+                "layers", "paths", "copies", "RSSMiB", "err", "note");
     std::printf("%s\n", std::string(150, '-').c_str());
     for (const auto& s : scenes) {
         if (s.frames == 0) {
-            std::printf("%-40s %5s | %s\n", s.name.c_str(), "-", s.note.c_str());
+            std::printf("%-36s %5s | %s\n", s.name.c_str(), "-", s.note.c_str());
             continue;
         }
         const char tickMark = s.tick.p95 > TARGET_P95_MS ? '!' : ' ';
         const char renderMark = s.render.p95 > TARGET_P95_MS ? '!' : ' ';
-        std::printf("%-40s %5zu | %6.2f %6.2f%c %6.2f | %6.2f %6.2f%c %6.2f | %6.2f %6.2f %5.0f%% | %7.1f | "
-                    "%6ld | %s\n",
-                    s.name.c_str(), s.frames, s.tick.p50, s.tick.p95, tickMark, s.tick.p99, s.render.p50,
-                    s.render.p95, renderMark, s.render.p99, s.total.p95, s.total.max,
-                    100 * s.total.p95 / FRAME_BUDGET_MS, s.residentMiB, s.errors, s.note.c_str());
+        std::printf(
+            "%-36s %5zu | %5.2f %5.2f%c %5.2f | %5.2f %5.2f%c %5.2f | %5.2f %5.2f %5.0f%% | %6.1f %5.1f "
+            "%5.1f | %6.1f | %3ld | %s\n",
+            s.name.c_str(), s.frames, s.tick.p50, s.tick.p95, tickMark, s.tick.p99, s.render.p50,
+            s.render.p95, renderMark, s.render.p99, s.total.p95, s.total.max,
+            100 * s.total.p95 / FRAME_BUDGET_MS, s.layers, s.pathDraws, s.rasterCopies, s.residentMiB,
+            s.errors, s.note.c_str());
     }
     std::printf("\nStart-up (target: first frame under %.0f ms)\n", TARGET_STARTUP_MS);
-    std::printf("%-52s | %8s | %8s | %s\n", "", "ms", "peak MiB", "how");
-    std::printf("%s\n", std::string(110, '-').c_str());
+    std::printf("%-58s | %7s | %8s | %s\n", "", "ms", "peak MiB", "how");
+    std::printf("%s\n", std::string(150, '-').c_str());
     for (const auto& s : startup)
-        std::printf("%-52s | %8.1f | %8.1f | %s\n", s.name.c_str(), s.ms, s.peakMiB, s.how.c_str());
+        std::printf("%-58s | %7.1f | %8.1f | %s\n", s.name.c_str(), s.ms, s.peakMiB, s.how.c_str());
     std::printf("\nPeak resident memory of the whole run: %.1f MiB\n", peak);
 }
 
@@ -626,22 +673,40 @@ void writeCsv(const fs::path& file, const std::vector<SceneResult>& scenes,
         return q + "\"";
     };
     out << "scene,kind,frames,tick_p50_ms,tick_p95_ms,tick_p99_ms,render_p50_ms,render_p95_ms,render_p99_ms,"
-           "total_p50_ms,total_p95_ms,total_p99_ms,total_max_ms,budget_share_p95,rss_mib,errors,note\n";
+           "total_p50_ms,total_p95_ms,total_p99_ms,total_max_ms,budget_share_p95,rss_mib,errors,"
+           "layers_per_frame,path_draws_per_frame,rasters_per_frame,raster_copies_per_frame,note\n";
     char line[512];
     for (const auto& s : scenes) {
-        std::snprintf(line, sizeof line,
-                      "%zu,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.1f,%ld", s.frames,
-                      s.tick.p50, s.tick.p95, s.tick.p99, s.render.p50, s.render.p95, s.render.p99,
-                      s.total.p50, s.total.p95, s.total.p99, s.total.max, s.total.p95 / FRAME_BUDGET_MS,
-                      s.residentMiB, s.errors);
+        std::snprintf(
+            line, sizeof line,
+            "%zu,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.1f,%ld,%.2f,%.2f,%.2f,%.2f",
+            s.frames, s.tick.p50, s.tick.p95, s.tick.p99, s.render.p50, s.render.p95, s.render.p99,
+            s.total.p50, s.total.p95, s.total.p99, s.total.max, s.total.p95 / FRAME_BUDGET_MS, s.residentMiB,
+            s.errors, s.layers, s.pathDraws, s.rasters, s.rasterCopies);
         out << quoted(s.name) << "," << s.kind << "," << line << "," << quoted(s.note) << "\n";
     }
-    for (const auto& s : startup) {
-        std::snprintf(line, sizeof line, "%.4f,,,,,,,,,,,%.1f,", s.ms, s.peakMiB);
-        out << quoted(s.name) << ",startup,1," << line << "," << quoted(s.how) << "\n";
-    }
-    std::snprintf(line, sizeof line, "%.1f", peak);
-    out << "\"whole run\",peak,,,,,,,,,,,,,," << line << ",,\n";
+    // Start-up rows carry their time as total_p50_ms and their peak as rss_mib; the last row is the
+    // peak of the whole run.
+    auto row = [&](const std::string& name, const std::string& kind, const std::string& frames, double total,
+                   double rss, const std::string& note) {
+        std::vector<std::string> cells(CSV_COLUMNS);
+        cells[0] = quoted(name);
+        cells[1] = kind;
+        cells[2] = frames;
+        if (total >= 0) {
+            std::snprintf(line, sizeof line, "%.4f", total);
+            cells[CSV_TOTAL_P50] = line;
+        }
+        std::snprintf(line, sizeof line, "%.1f", rss);
+        cells[CSV_RSS] = line;
+        cells[CSV_COLUMNS - 1] = quoted(note);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            out << (i ? "," : "") << cells[i];
+        out << "\n";
+    };
+    for (const auto& s : startup)
+        row(s.name, "startup", "1", s.ms, s.peakMiB, s.how);
+    row("whole run", "peak", "", -1, peak, "peak resident memory of the whole run");
     std::cerr << "bench_frames: wrote " << file << "\n";
 }
 
@@ -652,7 +717,7 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
         std::cerr << "usage: bench_frames [--frames N] [--warmup N] [--seed S] [--out FILE] [--only TEXT] "
-                     "[--no-process-startup]\n";
+                     "[--no-process-startup] [--cpu-time]\n";
         return 2;
     }
     using namespace platform;
