@@ -79,6 +79,20 @@ TEST_F(CreditsTest, TwoQuickPressesCallTheTitleAndTheDroneGoesOnUntilItStopsIt) 
         << "the closed credits still listen on the stage";
 }
 
+TEST_F(CreditsTest, OnIosAVideoPlaneReportedUnavailableLeadsStraightIntoTheFade) {
+    start();
+    framework::App::settings().os = Credits::OS_IOS;
+    framework::App::state().callScreen(ScreenID::START);
+    driver.step(3);
+    framework::App::state().callScreen(ScreenID::CREDITS);
+    ASSERT_TRUE(driver.stepUntil([&] { return credits() != nullptr && !app->pendingScreen(); }, 30));
+    ASSERT_TRUE(credits()->activeCredit());
+    EXPECT_EQ(credits()->activeCredit()->view(), nullptr) << "the video credit shows no clip";
+    ASSERT_TRUE(driver.stepUntil([&] { return credits()->fading(); }, 5));
+    ASSERT_TRUE(driver.stepUntil([&] { return shownClip() == Credits::MAKER_CLIP; },
+                                 Credits::FADE_DELAY + Credits::FADE_FRAMES + 2));
+}
+
 TEST_F(CreditsTest, TheBackKeyCallsTheTitleAtOnce) {
     start();
     back();

@@ -129,6 +129,22 @@ TEST_F(StartTest, OtherOverlaysTurnTheAmbienceDownAndClosingThemRestartsThePulse
     EXPECT_DOUBLE_EQ(ambienceLevel(), 1);
 }
 
+TEST_F(StartTest, AnOverlayOpenedDuringTheBuildInHoldsThePulsesUntilItCloses) {
+    toTitle();
+    // A tab answers at once, while the scene is still building in.
+    tap(*titleScreen()->settingsTab(), 1);
+    showOverlay(ScreenID::MAIN_MENU);
+    driver.step(60);
+    auto title = titleScreen();
+    EXPECT_EQ(title->promoView()->currentFrame(), title->promoView()->totalFrames())
+        << "the build-in went on";
+    EXPECT_FALSE(title->pulseTimer()->running());
+    EXPECT_FALSE(title->promoTimer()->running());
+    back();
+    EXPECT_TRUE(title->pulseTimer()->running());
+    EXPECT_TRUE(title->promoTimer()->running());
+}
+
 TEST_F(StartTest, TheHowToPlayTabOpensTheSlidesInTheirOrdinaryMode) {
     toTitle();
     tap(*titleScreen()->appsTab());
@@ -159,6 +175,71 @@ TEST_F(StartTest, TheBackKeyLeavesTheGameFromTheTitle) {
     back();
     EXPECT_EQ(platform::MainLoop::current()->application().exitCode(), 0);
 }
+
+} // namespace
+} // namespace title_test
+
+namespace title_test {
+namespace {
+
+struct BuildCase {
+    const char* name;
+    bool heardWelcome;
+    bool slowDevice;
+    // When each part begins to play, in ms after the list starts; -1 for a part not in the list.
+    int bg, characters, tab0, tab1, tab2, promo;
+};
+
+class StartBuildTest : public TitleAppTest, public testing::WithParamInterface<BuildCase> {};
+
+TEST_P(StartBuildTest, ThePartsOpenOneAfterAnotherOnTheirWaits) {
+    const auto& c = GetParam();
+    start();
+    if (c.heardWelcome)
+        user().playedNarration(Start::WELCOME);
+    framework::App::settings().slowDevice = c.slowDevice;
+    framework::App::state().callScreen(ScreenID::START);
+    ASSERT_TRUE(driver.stepUntil([&] { return titleScreen() != nullptr && !app->pendingScreen(); }, 30));
+    auto title = titleScreen();
+    // The list starts as the screen opens; the background or, on a slow device, the characters
+    // open first.
+    const double opened = driver.nowMs();
+    struct Part {
+        std::shared_ptr<platform::MovieClip> clip;
+        int due;
+        double began = -1;
+    };
+    std::vector<Part> parts = {
+        {title->bg(), c.bg},        {title->chars(), c.characters}, {title->settingsTab(), c.tab0},
+        {title->appsTab(), c.tab1}, {title->movieTab(), c.tab2},    {title->promoView(), c.promo}};
+    if (c.slowDevice) {
+        EXPECT_EQ(title->bg()->currentFrame(), title->bg()->totalFrames());
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.step();
+        for (auto& part : parts) {
+            if (part.clip && part.began < 0 && part.due >= 0 && part.clip->currentFrame() > 1)
+                part.began = driver.nowMs() - opened;
+        }
+    }
+    const double frameMs = 1000.0 / 60;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].due < 0)
+            continue;
+        ASSERT_GE(parts[i].began, 0) << c.name << ": part " << i << " never opened";
+        // A part opens in the first frame at or after its time (never in the opening frame itself)
+        // and shows its second frame there.
+        const double expected = std::max(1.0, std::ceil(parts[i].due / frameMs)) * frameMs;
+        EXPECT_NEAR(parts[i].began, expected, 1) << c.name << ": part " << i;
+    }
+    EXPECT_EQ(title->hasMovieTab(), c.heardWelcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildIn, StartBuildTest,
+                         testing::Values(BuildCase{"withFilmTab", true, false, 0, 5, 205, 225, 245, 495},
+                                         BuildCase{"withoutFilmTab", false, false, 0, 5, 205, 225, -1, 475},
+                                         BuildCase{"slowDevice", false, true, -1, 5, 205, 225, -1, 475}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace title_test
