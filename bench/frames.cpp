@@ -752,6 +752,7 @@ int main(int argc, char** argv) {
             "FactDetails", ScreenID::FACT_DETAILS,
             Value::object(
                 {{"challenge", "bowAndArrow"}, {"era", game::EraID::EARLY_AMERICA}, {"single", true}}));
+        bench.overlay("Pause", ScreenID::PAUSE, {});
         bool first = true;
         for (const char* id : game::Challenges::CHALLENGE_LIST) {
             if (!game::Challenges::hasClass(id))
