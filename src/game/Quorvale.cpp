@@ -12,18 +12,23 @@
 #include "game/StoreSettings.h"
 #include "game/audio/SFX.h"
 #include "game/audio/SoundFX.h"
+#include "game/screens/Credits.h"
+#include "game/screens/CrossPromo.h"
 #include "game/screens/EraChallenge.h"
 #include "game/screens/EraSelect.h"
 #include "game/screens/FactBook.h"
 #include "game/screens/FactDetails.h"
 #include "game/screens/GamePanel.h"
+#include "game/screens/Introduction.h"
+#include "game/screens/MainMenu.h"
 #include "game/screens/Map.h"
+#include "game/screens/MoreApps.h"
+#include "game/screens/PauseMenu.h"
 #include "game/screens/ScreenID.h"
+#include "game/screens/Start.h"
 #include "game/screens/challenge/challenges/ChallengeClasses.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/era/Eras.h"
-#include "game/screens/placeholder/PlaceholderFrontEnd.h"
-#include "game/screens/placeholder/PlaceholderOverlays.h"
 #include "game/ui/Tint.h"
 #include "game/user/User.h"
 #include "platform/core/Log.h"
@@ -250,10 +255,19 @@ std::shared_ptr<framework::AbstractAppScreen> Quorvale::buildScreen(const std::s
     else if (id == ScreenID::MAP)
         screen = std::make_shared<Map>();
     else if (id == ScreenID::PAUSE)
-        screen = std::make_shared<PlaceholderPause>();
-    else if (id == ScreenID::CREDITS || id == ScreenID::START || id == ScreenID::MAIN_MENU ||
-             id == ScreenID::APPS || id == ScreenID::CROSSPROMO || id == ScreenID::INTRODUCTION)
-        screen = makeFrontEndPlaceholder(id);
+        screen = std::make_shared<PauseMenu>();
+    else if (id == ScreenID::CROSSPROMO)
+        screen = std::make_shared<CrossPromo>();
+    else if (id == ScreenID::APPS)
+        screen = std::make_shared<MoreApps>();
+    else if (id == ScreenID::CREDITS)
+        screen = std::make_shared<Credits>();
+    else if (id == ScreenID::START)
+        screen = std::make_shared<Start>();
+    else if (id == ScreenID::MAIN_MENU)
+        screen = std::make_shared<MainMenu>();
+    else if (id == ScreenID::INTRODUCTION)
+        screen = std::make_shared<Introduction>();
     if (screen)
         screen->setName(id);
     return screen;

@@ -21,6 +21,7 @@
 #include "platform/device/ExpansionFiles.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/fs/FileSystem.h"
@@ -206,6 +207,13 @@ TEST_F(ApplicationTest, TheFadesRunByFrames) {
 
 TEST_F(ApplicationTest, OverlaysShowABlurredTintedPictureOfTheScreen) {
     start();
+    // A hard edge across the middle of the screen: white above, black below.
+    auto edge = std::make_shared<platform::Sprite>();
+    edge->graphics().beginFill(0x000000);
+    edge->graphics().drawRect(0, 0, 2000, 2000);
+    edge->graphics().beginFill(0xffffff);
+    edge->graphics().drawRect(0, 0, 2000, 300);
+    app->currentScreen()->addChild(edge);
     App::state().callOverlay(ScreenID::MAIN_MENU);
     ASSERT_TRUE(driver.stepUntil([&] { return overlay() == ScreenID::MAIN_MENU; }, 30));
     auto tint = app->tint();

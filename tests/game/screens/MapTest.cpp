@@ -439,7 +439,7 @@ TEST_P(MapBackKeyTest, DuringTheNarrationsLoadLeavesNothingBehind) {
     ASSERT_TRUE(closed->currentNarration());
     ASSERT_FALSE(heard(era)); // still loading
     driver.key(platform::Keyboard::BACK);
-    ASSERT_EQ(screen(), ScreenID::START);
+    ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::START; }, 30));
     seconds(18); // longer than any narration
     EXPECT_EQ(screen(), ScreenID::START);
     EXPECT_FALSE(heard(era));
