@@ -293,6 +293,9 @@ void Start::close() {
         _buildlist->close();
         _buildlist->removeEventListenersOf(this);
     }
+    for (const auto& control : {_bg, _settings, _apps, _movie, _promo ? _promo->view : nullptr})
+        if (control)
+            control->removeEventListenersOf(this);
     AbstractAppScreen::close();
 }
 
