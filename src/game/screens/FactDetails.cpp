@@ -50,8 +50,8 @@ std::shared_ptr<framework::AssetPackage> cardsPackage() {
 platform::Rectangle screenRect() {
     const auto& screen = App::settings().screenDimensions;
     return screen ? *screen
-                  : platform::Rectangle(0, 0, framework::AppSettings::MAX_WIDTH,
-                                        framework::AppSettings::MAX_HEIGHT);
+                  : platform::Rectangle{0, 0, double(framework::AppSettings::MAX_WIDTH),
+                                        double(framework::AppSettings::MAX_HEIGHT)};
 }
 
 } // namespace

@@ -152,7 +152,7 @@ void GamePanel::init(const Value& params) {
     factCollect->setVisible(false);
 
     _content = _art.clip(_panel.get(), "content");
-    _contentRect = platform::Rectangle(CONTENT_X, CONTENT_Y, CONTENT_WIDTH, CONTENT_HEIGHT);
+    _contentRect = platform::Rectangle{CONTENT_X, CONTENT_Y, CONTENT_WIDTH, CONTENT_HEIGHT};
 
     std::string mode = params.get("mode").asString();
     if (mode != ACHIEVEMENTS && mode != INSTRUCTIONS && mode != SCOREBOARD) {
