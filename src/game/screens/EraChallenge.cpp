@@ -28,6 +28,7 @@
 #include "platform/events/MouseEvent.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace game {
 
@@ -137,8 +138,19 @@ void EraChallenge::onNewChallenge(Event&) {
     const std::string id = info ? info->id() : std::string();
     Log::write("NEW CHALLENGE: " + id);
     App::state().setLoading(true);
-    // An id without a class is a programming error: the exception reports it and the run stops.
-    _activeChallenge = Challenges::createChallengeByID(id);
+    try {
+        _activeChallenge = Challenges::createChallengeByID(id);
+    } catch (const std::runtime_error& e) {
+        // A challenge whose mini-game is not in this build: say so and take the child back to the
+        // era list rather than leave the loading indicator up for good.
+        Log::write(e.what());
+        App::state().setLoading(false);
+        App::state().callScreen(
+            ScreenID::ERA_SELECT,
+            Value::object({{"era", Voriri::currentEraID ? Value(*Voriri::currentEraID) : Value()},
+                           {"challengeMode", true}}));
+        return;
+    }
     _activeChallenge->uiLib = _ui;
     _activeChallenge->init();
 }

@@ -47,8 +47,7 @@ TEST_F(ChallengeHostTest, PassWithAGoalAndTheFactFoundInPlay) {
 
     ASSERT_TRUE(runToResult());
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
-    EXPECT_EQ(overlay()->params().toString(),
-              "{challenge: yankeeDoodle, era: revolution, single: true}");
+    EXPECT_EQ(overlay()->params().toString(), "{challenge: yankeeDoodle, era: revolution, single: true}");
     EXPECT_EQ(endEvents(*tracker),
               (std::vector<std::string>{"end Challenge undefined",
                                         "end Challenge: yankeeDoodle {score: 41-45, passed: true, "
@@ -220,13 +219,18 @@ TEST_F(ChallengeHostTest, AfterARunLeftEarlyTheNextClockWaitsForItsGame) {
     EXPECT_EQ(Voriri::timeElapsed, 0);
 }
 
-TEST_F(ChallengeHostTest, AnIdWithoutAClassIsReported) {
+TEST_F(ChallengeHostTest, AnIdWithoutAClassIsReportedAndLeadsBackToTheEraList) {
     game::Challenges::unregisterClass(StubChallenge::ID);
     framework::App::state().callScreen(
         ScreenID::ERA_CHALLENGE, platform::Value::object({{"challenge", StubChallenge::ID}, {"era", era()}}));
     driver.step(10);
     EXPECT_TRUE(log.contains("Era::onNewChallengeData: No Class Found For ID: yankeeDoodle"));
     EXPECT_NE(overlayID(), ScreenID::GAME_PANEL);
+    // The child is taken back to the era list, not left under the loading indicator.
+    EXPECT_FALSE(framework::App::state().loading());
+    ASSERT_TRUE(app->currentScreen());
+    EXPECT_EQ(app->currentScreen()->name(), ScreenID::ERA_SELECT);
+    EXPECT_EQ(framework::App::state().screenParams.toString(), "{era: revolution, challengeMode: true}");
 }
 
 TEST(ScoreBucket, ScoresFallInWideningRanges) {
