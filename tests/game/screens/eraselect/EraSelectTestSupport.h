@@ -40,6 +40,9 @@ protected:
         driver.stage().setStageSize(w, h);
         driver.stage().setFullScreenSize(w, h);
         ChallengeHostTest::SetUp();
+        // The thumbnails these tests tap are of later eras' challenges: a scripted stand-in plays them.
+        game::Challenges::registerClass(STAND_IN_ID,
+                                        [] { return std::make_shared<host_test::StubChallenge>(); });
         app->screens = [](const std::string& id) -> std::shared_ptr<framework::AbstractAppScreen> {
             if (id == ScreenID::ERA_SELECT)
                 return std::make_shared<EraSelect>();
@@ -54,8 +57,10 @@ protected:
     }
     void TearDown() override {
         App::dispatch().removeEventListenersOf(this);
+        game::Challenges::unregisterClass(STAND_IN_ID);
         ChallengeHostTest::TearDown();
     }
+    static constexpr const char* STAND_IN_ID = "mayflower";
 
     static game::User& user() { return *App::user(); }
 
