@@ -29,6 +29,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/testing/HeadlessDriver.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,24 +47,6 @@ namespace {
 fs::path generatedApp() {
     return fs::path(QUORVALE_GENERATED_DIR) / "app";
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvale-app-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 class ApplicationTest : public testing::Test {
 protected:

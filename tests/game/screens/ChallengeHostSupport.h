@@ -35,6 +35,8 @@
 #include "platform/media/SoundMixer.h"
 #include "platform/testing/HeadlessDriver.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,26 +49,7 @@
 namespace host_test {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvale-host-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
-};
+using ::TempFolder;
 
 // Every analytics call, in order, as "call name params".
 struct RecordingTracker : framework::IGameTracker {

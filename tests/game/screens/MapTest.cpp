@@ -30,6 +30,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/testing/HeadlessDriver.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,24 +73,6 @@ TEST(MapMarkerTest, EachErasYearHasItsRestingPlace) {
         EXPECT_EQ(Map::markerYear(row.x), era->year()) << row.era;
     }
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvale-map-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 // The game with this map in its screen table, and a list of every screen it built. The era list is
 // a plain stand-in that comes up at once, so the map's hand-over is seen on the frame it happens.

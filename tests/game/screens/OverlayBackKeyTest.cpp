@@ -24,6 +24,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/testing/HeadlessDriver.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,24 +37,6 @@ using game::ScreenID;
 using platform::Value;
 
 namespace {
-
-class StorageFolder {
-public:
-    StorageFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvale-back-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        _path = pattern;
-    }
-    ~StorageFolder() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 class OverlayApp : public game::QuorvaleAndroid {
 public:
@@ -108,7 +92,7 @@ protected:
         return std::dynamic_pointer_cast<game::EraChallenge>(app->currentScreen());
     }
 
-    StorageFolder storage;
+    TempFolder storage;
     std::unique_ptr<platform::FileSystem> files;
     platform::HeadlessDriver driver{1280, 800};
     std::shared_ptr<OverlayApp> app;

@@ -1,6 +1,6 @@
 #include "platform/fs/AtomicFile.h"
 #include "platform/core/Log.h"
-#include "platform/fs/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

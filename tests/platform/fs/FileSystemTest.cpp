@@ -1,7 +1,7 @@
 #include "platform/fs/FileSystem.h"
 #include "platform/core/Log.h"
-#include "platform/fs/TempFolder.h"
 #include "platform/testing/HeadlessDriver.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "platform/core/Value.h"
 #include "platform/fs/ClassAliasRegistry.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/fs/TempFolder.h"
 #include "platform/testing/HeadlessDriver.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvale-fs-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvale-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a temporary folder");
         _path = pattern;
