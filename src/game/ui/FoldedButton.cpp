@@ -76,7 +76,6 @@ void FoldedButton::build(const std::string& label, const std::string& color) {
 
     auto bottomMiddle = piece("bottomMiddle");
     auto bottomRight = piece("bottomRight");
-    auto top = piece("top");
     auto middle = piece("top/middle");
     auto right = piece("top/right");
     auto foldMiddle = piece("top/foldMiddle");
@@ -101,8 +100,13 @@ void FoldedButton::build(const std::string& label, const std::string& color) {
         if (foldRight)
             foldRight->setX(foldMiddle->x() + foldMiddle->width());
     }
-    if (labelText && top)
-        labelText->setX(static_cast<int>(top->width() / 2) - static_cast<int>(labelText->width() / 2));
+    if (labelText) {
+        // Centred on the stretched pieces, not on the top's bounds: the label's own spot in the
+        // art would widen those. A centred field also keeps its box off its origin once its text
+        // changes, so the box, not the origin, is what gets centred.
+        const double boxOffset = labelText->boxX() * labelText->scaleX();
+        labelText->setX(static_cast<int>(width / 2) - static_cast<int>(labelText->width() / 2) - boxOffset);
+    }
 
     for (const char* path : COLOURED_PIECES) {
         auto found = _view->findByPath(path);

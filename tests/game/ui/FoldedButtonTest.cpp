@@ -80,8 +80,18 @@ TEST_F(FoldedButtonTest, StretchesItsPiecesFlushToTheGivenWidth) {
     auto label = std::dynamic_pointer_cast<platform::TextField>(button.view()->findByPath("top/labelText"));
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), "QUIT");
-    const double topWidth = widthOf(button, "top");
-    EXPECT_EQ(label->x(), static_cast<int>(topWidth / 2) - static_cast<int>(label->width() / 2));
+}
+
+TEST_F(FoldedButtonTest, CentresItsLabelOnTheButtonWhateverItsLength) {
+    for (const char* text : {"GO", "QUIT", "CONTINUE", "CONTINUE PLAYING"}) {
+        for (std::int32_t width : {0, 260, 365}) {
+            FoldedButton button(text, FoldedButton::COLOR_RED, width);
+            auto top = button.view()->findByPath("top");
+            const auto shown = button.view()->findByPath("top/labelText")->getBounds(top.get());
+            const auto face = button.view()->findByPath("top/middle")->getBounds(top.get());
+            EXPECT_NEAR(shown.x + shown.width / 2, face.x + face.width / 2, 2) << text << " at " << width;
+        }
+    }
 }
 
 TEST_F(FoldedButtonTest, WidthZeroFitsTheLabelWithRoomAround) {
