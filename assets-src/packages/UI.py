@@ -81,11 +81,11 @@ def build(definition):
         child("", word, x=-100, y=62),
     ], frames=16)
 
-    # The top-left corner ornament, drawn from its origin into the screen.
+    # The top-left corner ornament, drawn from its origin into the screen: a small rounded corner.
+    # It lies over every screen and takes the presses it covers, so it stays clear of the buttons
+    # and badges near the screen's corners.
     corner = pkg.clip("Corner", [child("", pkg.shape("corner.shape", [
-        fill("#5b3a1e"), path("M 0 0 L 96 0 L 96 14 L 14 14 L 14 96 L 0 96 Z"), end_fill(),
-        fill("#d9a441"), path("M 20 20 L 60 20 L 60 26 L 26 26 L 26 60 L 20 60 Z"), end_fill(),
-        fill("#d9a441"), circle(38, 38, 6), end_fill()]))])
+        fill("#3a2410"), path("M 0 0 L 24 0 Q 0 0 0 24 Z"), end_fill()]))])
 
     # The tint layer: black, placed at the screen's centre, far larger than any logical screen.
     tint = pkg.clip("Tint", [child("", pkg.shape("tint.shape", [

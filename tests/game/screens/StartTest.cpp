@@ -155,9 +155,8 @@ TEST_F(StartTest, TheHowToPlayTabOpensTheSlidesInTheirOrdinaryMode) {
 TEST_F(StartTest, ABadgeTapAsksForThePromotionCard) {
     toTitle();
     settle();
-    // The shell's top-right corner piece lies over the badge and takes its presses, so the tap is
-    // delivered to the badge itself here.
-    titleScreen()->promoView()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK));
+    // A real tap at the badge's centre: nothing of the shell (the corner pieces) lies over it.
+    tap(*titleScreen()->promoView());
     EXPECT_EQ(framework::App::state().overlayID.value_or(""), ScreenID::CROSSPROMO);
 }
 
