@@ -102,9 +102,29 @@ std::optional<std::string> extractFile(zip_t* zip, zip_uint64_t index, zip_uint6
     }
     if (total != size)
         return std::string("less data than its declared size");
-    if (::fsync(out.get()) != 0 || !out.close())
+    // Flushed with the rest of the folder once every entry is out: one flush for the whole
+    // content instead of a wait on the disk for each file.
+    if (!out.close())
         return std::string("cannot write it");
     return std::nullopt;
+}
+
+// Makes everything written under `folder` durable: one flush of its filesystem, or each file and
+// folder in turn where that is not available.
+bool flushFolder(const std::filesystem::path& folder) {
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return false;
+    if (::syncfs(dir.get()) == 0)
+        return true;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        Fd fd(::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (fd.get() < 0 || ::fsync(fd.get()) != 0)
+            return false;
+    }
+    return !ec && ::fsync(dir.get()) == 0;
 }
 
 // An entry name as a log line may show it: the archive's names are not trusted either.
@@ -199,6 +219,8 @@ std::optional<std::string> ArchiveUnpacker::unpack(const std::filesystem::path& 
         if (auto error = extractFile(zip.get(), e.index, e.size, target, buffer))
             return "entry " + quotedName(e.name) + ": " + *error;
     }
+    if (!flushFolder(folder))
+        return "cannot write the unpacked content to the disk";
     return std::nullopt;
 }
 
