@@ -75,7 +75,7 @@ constexpr int COUNTDOWN_FRAMES = 600;
 constexpr double PAUSE_MARGIN = 24;
 // The play area, as shares of the stage, that the scripted player presses in.
 // The CSV's columns: how many, and where the start-up rows put their figures.
-constexpr std::size_t CSV_COLUMNS = 21;
+constexpr std::size_t CSV_COLUMNS = 22;
 constexpr std::size_t CSV_TOTAL_P50 = 9;
 constexpr std::size_t CSV_RSS = 14;
 constexpr double PLAY_LEFT = 0.08, PLAY_RIGHT = 0.92, PLAY_TOP = 0.18, PLAY_BOTTOM = 0.92;
@@ -198,7 +198,7 @@ struct SceneResult {
     long errors = 0;
     // The renderer's work a frame, on average: offscreen layers, shapes drawn from their paths
     // (moving content), shapes rasterised into the cache, cached rasters copied.
-    double layers = 0, pathDraws = 0, rasters = 0, rasterCopies = 0;
+    double layers = 0, pathDraws = 0, rasters = 0, rasterCopies = 0, opaqueCores = 0;
     std::string note; // what the scene ended on when it moved elsewhere, or why it did not run
 };
 
@@ -415,6 +415,7 @@ private:
         r.pathDraws = double(done.vectorDraws - work.vectorDraws) / n;
         r.rasters = double(done.vectorRasters - work.vectorRasters) / n;
         r.rasterCopies = double(done.rasterHits - work.rasterHits) / n;
+        r.opaqueCores = double(done.opaqueCores - work.opaqueCores) / n;
         r.tick = Spread::of(std::move(ticks));
         r.render = Spread::of(std::move(renders));
         r.total = Spread::of(std::move(totals));
@@ -674,15 +675,16 @@ void writeCsv(const fs::path& file, const std::vector<SceneResult>& scenes,
     };
     out << "scene,kind,frames,tick_p50_ms,tick_p95_ms,tick_p99_ms,render_p50_ms,render_p95_ms,render_p99_ms,"
            "total_p50_ms,total_p95_ms,total_p99_ms,total_max_ms,budget_share_p95,rss_mib,errors,"
-           "layers_per_frame,path_draws_per_frame,rasters_per_frame,raster_copies_per_frame,note\n";
+           "layers_per_frame,path_draws_per_frame,rasters_per_frame,raster_copies_per_frame,"
+           "opaque_cores_per_frame,note\n";
     char line[512];
     for (const auto& s : scenes) {
         std::snprintf(
             line, sizeof line,
-            "%zu,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.1f,%ld,%.2f,%.2f,%.2f,%.2f",
+            "%zu,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.1f,%ld,%.2f,%.2f,%.2f,%.2f,%.2f",
             s.frames, s.tick.p50, s.tick.p95, s.tick.p99, s.render.p50, s.render.p95, s.render.p99,
             s.total.p50, s.total.p95, s.total.p99, s.total.max, s.total.p95 / FRAME_BUDGET_MS, s.residentMiB,
-            s.errors, s.layers, s.pathDraws, s.rasters, s.rasterCopies);
+            s.errors, s.layers, s.pathDraws, s.rasters, s.rasterCopies, s.opaqueCores);
         out << quoted(s.name) << "," << s.kind << "," << line << "," << quoted(s.note) << "\n";
     }
     // Start-up rows carry their time as total_p50_ms and their peak as rss_mib; the last row is the

@@ -156,6 +156,69 @@ Renderer::IntRect Renderer::IntRect::around(const Rectangle& r, int margin) {
     return {lo(r.x) - margin, lo(r.y) - margin, hi(r.right()) + margin, hi(r.bottom()) + margin};
 }
 
+Renderer::IntRect Renderer::IntRect::opaqueCore(cairo_surface_t* surface) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
+        return {};
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto opaque = [&](int x, int y) {
+        return (reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride)[x] >> 24) == 0xff;
+    };
+    const int cx = width / 2, cy = height / 2;
+    if (width == 0 || height == 0 || !opaque(cx, cy))
+        return {};
+    // The run of opaque pixels through the centre, across and down, spans the candidate; its edges
+    // then move in until each is opaque, which trims rounded or ragged corners.
+    IntRect core{cx, cy, cx + 1, cy + 1};
+    while (core.x0 > 0 && opaque(core.x0 - 1, cy))
+        --core.x0;
+    while (core.x1 < width && opaque(core.x1, cy))
+        ++core.x1;
+    while (core.y0 > 0 && opaque(cx, core.y0 - 1))
+        --core.y0;
+    while (core.y1 < height && opaque(cx, core.y1))
+        ++core.y1;
+    auto rowOpaque = [&](int y) {
+        // One AND over the row, without an early exit, so that the loop vectorises.
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        std::uint32_t all = 0xffffffff;
+        for (int x = core.x0; x < core.x1; ++x)
+            all &= row[x];
+        return (all >> 24) == 0xff;
+    };
+    auto columnOpaque = [&](int x) {
+        for (int y = core.y0; y < core.y1; ++y)
+            if (!opaque(x, y))
+                return false;
+        return true;
+    };
+    for (bool moved = true; moved && !core.empty();) {
+        moved = false;
+        if (!rowOpaque(core.y0)) {
+            ++core.y0;
+            moved = true;
+        }
+        if (!core.empty() && !rowOpaque(core.y1 - 1)) {
+            --core.y1;
+            moved = true;
+        }
+        if (!core.empty() && !columnOpaque(core.x0)) {
+            ++core.x0;
+            moved = true;
+        }
+        if (!core.empty() && !columnOpaque(core.x1 - 1)) {
+            --core.x1;
+            moved = true;
+        }
+    }
+    for (int y = core.y0 + 1; y < core.y1 - 1; ++y)
+        if (!rowOpaque(y))
+            return {};
+    return core;
+}
+
 Renderer::Renderer() : Renderer(TextEngine::shared()) {}
 
 Renderer::Renderer(std::shared_ptr<TextEngine> text) : _text(std::move(text)) {}
@@ -544,6 +607,8 @@ bool Renderer::rasterise(ShapeEntry& e, const Matrix& m, const ColorTransform* c
     e.rasterColor = ct ? *ct : ColorTransform{};
     e.rasterBitmaps = bitmaps;
     e.rasterAntialias = t.antialias;
+    e.rasterOpaque = {};
+    e.rasterOpaqueKnown = false;
     ++_stats.vectorRasters;
     return true;
 }
@@ -553,10 +618,32 @@ void Renderer::paintRaster(ShapeEntry& e, const Matrix& m, Target& t, double alp
     cairo_set_source_surface(t.cr, e.raster.get(), std::floor(m.tx) + e.rasterX,
                              std::floor(m.ty) + e.rasterY);
     cairo_pattern_set_filter(cairo_get_source(t.cr), CAIRO_FILTER_NEAREST);
-    if (alpha < 1)
+    if (alpha < 1) {
         cairo_paint_with_alpha(t.cr, alpha);
-    else
+    } else if (!e.rasterOpaque.empty() && cairo_get_operator(t.cr) == CAIRO_OPERATOR_OVER) {
+        // Over an opaque pixel the result is that pixel, and a copy is far cheaper than a blend (a
+        // backdrop is most of a frame's pixels): the core is copied, the rim around it blended.
+        const double x = std::floor(m.tx) + e.rasterX;
+        const double y = std::floor(m.ty) + e.rasterY;
+        const IntRect& core = e.rasterOpaque;
+        ++_stats.opaqueCores;
+        cairo_save(t.cr);
+        cairo_rectangle(t.cr, x + core.x0, y + core.y0, core.width(), core.height());
+        cairo_clip(t.cr);
+        cairo_set_operator(t.cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(t.cr);
+        cairo_restore(t.cr);
+        cairo_save(t.cr);
+        cairo_set_fill_rule(t.cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(t.cr, x, y, cairo_image_surface_get_width(e.raster.get()),
+                        cairo_image_surface_get_height(e.raster.get()));
+        cairo_rectangle(t.cr, x + core.x0, y + core.y0, core.width(), core.height());
+        cairo_clip(t.cr);
+        cairo_paint(t.cr);
+        cairo_restore(t.cr);
+    } else {
+        cairo_paint(t.cr);
+    }
 }
 
 void Renderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& m, Target& t,
@@ -583,6 +670,14 @@ void Renderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const
             entry->rasterColor == color && entry->rasterBitmaps == bitmaps &&
             entry->rasterAntialias == t.antialias) {
             ++_stats.rasterHits;
+            if (!entry->rasterOpaqueKnown) {
+                // Found on the first reuse rather than in the frame that rasterised (already a slow
+                // one), and never for a raster that is not used again.
+                entry->rasterOpaque = IntRect::opaqueCore(entry->raster.get());
+                if (double(entry->rasterOpaque.width()) * entry->rasterOpaque.height() < MIN_OPAQUE_CORE_AREA)
+                    entry->rasterOpaque = {};
+                entry->rasterOpaqueKnown = true;
+            }
             paintRaster(*entry, m, t, alpha);
             entry->seen = true;
             entry->lastMatrix = m;

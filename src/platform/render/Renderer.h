@@ -46,6 +46,8 @@ public:
     // The largest shape raster kept (device pixels), and the memory all of them may take.
     static constexpr double MAX_RASTER_AREA = 2048.0 * 2048.0;
     static constexpr std::size_t RASTER_BUDGET_BYTES = std::size_t{128} << 20;
+    // The least area of a raster's opaque core that is copied rather than blended (device pixels).
+    static constexpr int MIN_OPAQUE_CORE_AREA = 256 * 256;
     // Cache entries not used for this many frames are dropped; the sweep runs this often.
     static constexpr std::uint64_t KEEP_FRAMES = 120;
     static constexpr std::uint64_t SWEEP_EVERY = 30;
@@ -57,6 +59,7 @@ public:
         std::uint64_t vectorRasters = 0;    // shapes rasterised into the cache
         std::uint64_t vectorDraws = 0;      // shapes drawn from their paths
         std::uint64_t rasterHits = 0;       // shapes copied from the cache
+        std::uint64_t opaqueCores = 0;      // cached rasters whose opaque core was copied, not blended
         std::uint64_t layers = 0;           // offscreen layers drawn
         std::uint64_t layerHits = 0;        // filtered layers reused
         std::uint64_t filterRuns = 0;       // filters applied
@@ -104,6 +107,9 @@ private:
         IntRect intersect(const IntRect& o) const;
         IntRect expanded(int dx, int dy) const { return {x0 - dx, y0 - dy, x1 + dx, y1 + dy}; }
         static IntRect around(const Rectangle& r, int margin);
+        // The opaque rectangle through the centre of an image surface, when every pixel in it is
+        // opaque; empty otherwise.
+        static IntRect opaqueCore(cairo_surface_t* surface);
         bool operator==(const IntRect&) const = default;
     };
     // Where drawing goes: a cairo context over an image, and the part of it that can still change.
@@ -133,6 +139,10 @@ private:
         ColorTransform rasterColor;
         std::uint64_t rasterBitmaps = 0;
         cairo_antialias_t rasterAntialias = CAIRO_ANTIALIAS_DEFAULT;
+        // A large part of the raster (its pixels) in which every pixel is opaque: copied over what
+        // lies beneath instead of blended. Empty when there is none worth the split.
+        IntRect rasterOpaque;
+        bool rasterOpaqueKnown = false;
         // How the shape was drawn the last time, to tell still content from moving content.
         bool seen = false;
         Matrix lastMatrix;

@@ -224,3 +224,68 @@ TEST(RenderCache, AFadedGroupOfOneChildTakesNoLayerAndLooksAsALayerWould) {
     EXPECT_LE(rendertest::compare(a, b, 2).maxChannel, 2);
     EXPECT_TRUE(colorNear(a, 80, 60, 0xffeaa9bf, 3)); // 0xcc3366 at 0.42 over white
 }
+
+TEST(RenderCache, ALargeRasterLooksTheSameWhetherItsOpaqueCoreIsCopiedOrBlended) {
+    struct Row {
+        const char* what;
+        std::function<void(Graphics&)> draw;
+        bool copiesCore;
+    };
+    const std::vector<Row> rows = {
+        {"opaque backdrop with a see-through rim",
+         [](Graphics& g) {
+             g.lineStyle(12, 0x000000, 0.4);
+             g.beginFill(0x3366cc);
+             g.drawRoundRect(20, 20, 400, 300, 60, 60);
+             g.endFill();
+         },
+         true},
+        {"cross whose corners are empty",
+         [](Graphics& g) {
+             g.beginFill(0xcc3300);
+             g.drawRect(170, 20, 100, 300);
+             g.drawRect(20, 120, 400, 100);
+             g.endFill();
+         },
+         false},
+        {"backdrop with a hole beside its centre",
+         [](Graphics& g) {
+             g.beginFill(0x22aa44);
+             g.drawRect(20, 20, 400, 300);
+             g.drawRect(60, 40, 60, 60); // cut out by the even-odd fill
+             g.endFill();
+         },
+         false},
+        {"half-transparent backdrop",
+         [](Graphics& g) {
+             g.beginFill(0x22aa44, 0.5);
+             g.drawRect(20, 20, 400, 300);
+             g.endFill();
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto stage = rendertest::whiteStage(440, 340);
+        auto under = std::make_shared<Shape>();
+        for (int i = 0; i < 11; ++i) { // stripes show whatever is copied where it should blend
+            under->graphics().beginFill(i % 2 ? 0xff9900 : 0x6600cc);
+            under->graphics().drawRect(i * 40, 0, 20, 340);
+        }
+        stage->addChild(under);
+        auto top = std::make_shared<Shape>();
+        row.draw(top->graphics());
+        stage->addChild(top);
+
+        Renderer cached;
+        Canvas a(440, 340);
+        cached.renderStage(*stage, a);
+        cached.renderStage(*stage, a);
+        Renderer direct;
+        direct.setVectorCaching(false);
+        Canvas b(440, 340);
+        direct.renderStage(*stage, b);
+        EXPECT_EQ(cached.stats().opaqueCores > 0, row.copiesCore);
+        EXPECT_LE(rendertest::compare(a, b, 2).maxChannel, 3);
+    }
+}
