@@ -136,7 +136,7 @@ def score_box(pkg, sid, caption):
 
 
 def stamp(pkg, sid, word, colour, frames=20):
-    face = labelled_box(pkg, f"{sid}.face", 220, 70, colour, word, x=-110, y=-35, corner=16)
+    face = labelled_box(pkg, f"{sid}.face", 200, 56, colour, word, x=-100, y=-28, corner=14)
     # Held at frame 1 (invisible), it slams in by the last frame.
     return pkg.clip(sid, [child("face", face, keys=[key(1, tween=True, scale=1.4, alpha=0, rotation=-20),
                                                     key(frames, scale=1, alpha=1, rotation=-8)])],
@@ -164,8 +164,9 @@ def scoreboard(pkg):
         child("scoreDetails", score_box(pkg, "ScoreDetails", "SCORE"), x=-150, y=60),
         child("highScoreDetails", score_box(pkg, "HighScoreDetails", "BEST"), x=150, y=60),
         child("achievements", stars, x=-195, y=200),
-        child("failed", stamp(pkg, "Failed", "FAILED", "#b0302a"), x=-150, y=135),
-        child("highScore", stamp(pkg, "HighScore", "NEW BEST!", "#2e7d32"), x=150, y=135),
+        # Stamped between the score boxes and the stars, clear of the boxes' units.
+        child("failed", stamp(pkg, "Failed", "FAILED", "#b0302a"), x=-150, y=160),
+        child("highScore", stamp(pkg, "HighScore", "NEW BEST!", "#2e7d32"), x=150, y=160),
     ])
 
 

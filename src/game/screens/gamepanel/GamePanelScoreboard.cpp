@@ -179,7 +179,11 @@ void GamePanelScoreboard::buildStars() {
             _drama = true;
         }
     }
-    row->setX(-std::trunc(row->width() / 2));
+    // Centred on the stars shown: hidden stars still count in the row's own width.
+    platform::Rectangle shown;
+    for (int k = 0; k < std::min(goals, STAR_COUNT); ++k)
+        shown = shown.united(_art.clip(row.get(), "star" + std::to_string(k))->getBounds(row.get()));
+    row->setX(-std::trunc(shown.x + shown.width / 2));
 }
 
 void GamePanelScoreboard::tick() {

@@ -1,6 +1,7 @@
 #include "../FrontEndTestSupport.h"
 
 #include "framework/display/TouchyButton.h"
+#include "game/screens/challenge/ChallengeID.h"
 #include "game/screens/gamepanel/GamePanelScoreboard.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 using front_end_test::FrontEndTest;
 using game::GamePanel;
@@ -204,6 +206,31 @@ TEST_F(GamePanelScoreboardTest, APassedRunKeepsTheHeaderAndHidesTheStamp) {
     EXPECT_EQ(panel()->header()->currentFrameLabel(), "scoreboard");
     EXPECT_FALSE(clip("panel/redbanner")->visible());
     EXPECT_FALSE(clip("scoreboard/failed")->visible());
+}
+
+TEST_F(GamePanelScoreboardTest, TheStarRowIsCentredOnTheStarsItShows) {
+    // Challenges with different numbers of goals; the stub has four.
+    std::map<int, std::string> byGoals;
+    for (const char* id :
+         {host_test::StubChallenge::ID, game::ChallengeID::START_FIRE, game::ChallengeID::WAR_DRUM,
+          game::ChallengeID::BOW_AND_ARROW, game::ChallengeID::GRIND_THE_CORN,
+          game::ChallengeID::TOMAHAWK_THROW, game::ChallengeID::MAYFLOWER})
+        if (const auto* info = game::Challenges::getChallengeInfoByID(id))
+            byGoals.emplace(static_cast<int>(info->achievements().size()), id);
+    ASSERT_GE(byGoals.size(), 2u);
+    for (const auto& [goals, id] : byGoals) {
+        SCOPED_TRACE(id);
+        restart();
+        prepareRun(game::ChallengeResult(10, "points", true));
+        Voriri::init(id, era(id));
+        Voriri::setChallengeResult(game::ChallengeResult(10, "points", true));
+        open();
+        auto board = find("scoreboard");
+        platform::Rectangle shown;
+        for (int k = 0; k < goals; ++k)
+            shown = shown.united(star(k)->getBounds(board.get()));
+        EXPECT_NEAR(shown.x + shown.width / 2, 0, 1) << goals << " goals";
+    }
 }
 
 TEST_F(GamePanelScoreboardTest, NewBestIsJudgedAgainstTheBestBeforeTheRun) {
