@@ -22,6 +22,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/testing/HeadlessDriver.h"
 
+#include "../support/TempFolder.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -105,21 +107,6 @@ void collectTappable(platform::DisplayObject& object, std::vector<platform::Disp
     }
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvale-soak-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +122,7 @@ int main(int argc, char** argv) {
     Renderer::install();
     SoundMixer::useNullOutput();
     TempFolder storage;
-    FileSystem files(fs::path(QUORVALE_GENERATED_DIR) / "app", storage.path);
+    FileSystem files(fs::path(QUORVALE_GENERATED_DIR) / "app", storage.path());
     Random::seed(o.seed);
 
     const auto& profile = Device::profile();
@@ -194,7 +181,7 @@ int main(int argc, char** argv) {
     }
     driver.stage().removeChild(app.get());
     app.reset();
-    const int bad = undecodableRecords(storage.path);
+    const int bad = undecodableRecords(storage.path());
     std::string screens;
     for (const auto& id : visited)
         screens += " " + id;

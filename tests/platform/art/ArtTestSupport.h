@@ -1,35 +1,15 @@
 #pragma once
 
-#include <cstdlib>
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 namespace arttest {
 
-// A fresh folder under the system's temporary folder, deleted with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvale-art-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return _path; }
-    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
-
-private:
-    std::filesystem::path _path;
-};
+// The shared folder helper, under the name these tests already use.
+using ::TempFolder;
 
 // The application folder of the generated placeholder assets.
 inline std::filesystem::path generatedApp() {

@@ -3,6 +3,8 @@
 #include "platform/media/Sound.h"
 #include "platform/media/SoundMixer.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,27 +24,8 @@ namespace fs = std::filesystem;
 constexpr double MP3_FRAME_MS = 1152.0 * 1000.0 / 44100.0;
 constexpr double FRAME_MS = 1000.0 / 60.0;
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quorvale-media-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        _path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return _path; }
-    fs::path operator/(const std::string& name) const { return _path / name; }
-
-private:
-    fs::path _path;
-};
+// The shared folder helper, under the name these tests already use.
+using ::TempFolder;
 
 inline bool haveLame() {
     return std::system("command -v lame >/dev/null 2>&1") == 0;

@@ -4,15 +4,15 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <random>
-#include <string>
 
 namespace rendertest {
 
@@ -70,22 +70,7 @@ inline std::shared_ptr<platform::Stage> whiteStage(int w = 200, int h = 200) {
     return stage;
 }
 
-// A folder of its own for one test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device rd;
-        _path = std::filesystem::temp_directory_path() / ("quorvale-render-" + std::to_string(rd()));
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+// The shared folder helper, under the name these tests already use.
+using ::TempFolder;
 
 } // namespace rendertest
