@@ -257,16 +257,7 @@ void User::addAchievement(const std::string& achievementID) {
         return;
     const int before = unlockedEraCount();
     _data->achievements.push_back(achievementID);
-    _data->saveProgress();
-    applyUnlockRule();
-    Value newEra(nullptr);
-    if (unlockedEraCount() > before) {
-        auto& era = Eras::ERA_LIST()[static_cast<std::size_t>(unlockedEraCount() - 1)];
-        addInteraction(NEW_ERA_INTERACTIONS);
-        recordNewEra(era.id());
-        newEra = Value(era.id());
-    }
-    addInteraction(ADDITION_INTERACTIONS);
+    const Value newEra = saveGain(before);
     if (auto* tracker = framework::App::tracker())
         tracker->logEvent(TrackingEvents::ACHIEVEMENT, Value::object({{"achievement", achievementID}}));
     dispatchEvent(UserEvent(UserEvent::ACHIEVEMENT_ADDED,
@@ -278,21 +269,26 @@ void User::addFact(const std::string& challengeID, bool notify) {
         return;
     const int before = unlockedEraCount();
     _data->facts.push_back(challengeID);
+    const Value newEra = saveGain(before);
+    if (auto* tracker = framework::App::tracker())
+        tracker->logEvent(TrackingEvents::FACT_FOUND, Value::object({{"challenge", challengeID}}));
+    if (notify)
+        dispatchEvent(UserEvent(UserEvent::FACT_FOUND,
+                                Value::object({{"challengeID", challengeID}, {"newEra", newEra}})));
+}
+
+Value User::saveGain(int erasBefore) {
     _data->saveProgress();
     applyUnlockRule();
     Value newEra(nullptr);
-    if (unlockedEraCount() > before) {
+    if (unlockedEraCount() > erasBefore) {
         auto& era = Eras::ERA_LIST()[static_cast<std::size_t>(unlockedEraCount() - 1)];
         addInteraction(NEW_ERA_INTERACTIONS);
         recordNewEra(era.id());
         newEra = Value(era.id());
     }
     addInteraction(ADDITION_INTERACTIONS);
-    if (auto* tracker = framework::App::tracker())
-        tracker->logEvent(TrackingEvents::FACT_FOUND, Value::object({{"challenge", challengeID}}));
-    if (notify)
-        dispatchEvent(UserEvent(UserEvent::FACT_FOUND,
-                                Value::object({{"challengeID", challengeID}, {"newEra", newEra}})));
+    return newEra;
 }
 
 void User::recordNewEra(const std::string& eraID) {

@@ -71,6 +71,8 @@ public:
 
 private:
     void applyUnlockRule();
+    // Saves a new goal or fact and counts it; returns the era it unlocked, or null.
+    platform::Value saveGain(int erasBefore);
     void recordNewEra(const std::string& eraID);
     void onRateAnswer(framework::MNAlertEvent& event);
     static void applyMute(bool mute);
