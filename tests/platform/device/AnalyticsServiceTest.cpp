@@ -1,4 +1,4 @@
-#include "DeviceTestSupport.h"
+#include "support/DeviceTestSupport.h"
 
 #include "platform/core/Log.h"
 #include "platform/device/AnalyticsService.h"

@@ -1,5 +1,5 @@
-#include "DeviceTestSupport.h"
 #include "ZipMaker.h"
+#include "support/DeviceTestSupport.h"
 
 #include "platform/device/ArchiveUnpacker.h"
 
@@ -36,7 +36,7 @@ protected:
     std::filesystem::path archive() const { return work / "archive.zip"; }
     std::filesystem::path target() const { return work / "out" / "content"; }
 
-    ScratchFolder work;
+    TempFolder work;
 };
 
 TEST_F(ArchiveUnpackerTest, UnpacksFilesAndFolders) {

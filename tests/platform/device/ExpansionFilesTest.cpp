@@ -1,5 +1,5 @@
-#include "DeviceTestSupport.h"
 #include "ZipMaker.h"
+#include "support/DeviceTestSupport.h"
 
 #include "platform/core/Log.h"
 #include "platform/device/CallRecord.h"
@@ -193,7 +193,7 @@ TEST_F(ExpansionFilesTest, TheArchiveIsFoundByItsVersionWhenNoNameIsGiven) {
 }
 
 TEST_F(ExpansionFilesTest, TheArchiveFolderIsASetting) {
-    ScratchFolder elsewhere;
+    TempFolder elsewhere;
     auto request = makeArchive();
     fs::rename(app / ARCHIVE_NAME, elsewhere / ARCHIVE_NAME);
     ExpansionFiles::setArchiveFolder(elsewhere.path());

@@ -1,4 +1,4 @@
-#include "DeviceTestSupport.h"
+#include "support/DeviceTestSupport.h"
 
 #include "platform/device/CallRecord.h"
 #include "platform/device/ExtensionContext.h"

@@ -1,5 +1,5 @@
-#include "DeviceTestSupport.h"
 #include "ZipMaker.h"
+#include "support/DeviceTestSupport.h"
 
 #include "platform/core/Log.h"
 #include "platform/device/AnalyticsService.h"
