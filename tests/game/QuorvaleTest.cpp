@@ -9,26 +9,19 @@
 #include "game/QuorvaleEvent.h"
 #include "game/StoreSettings.h"
 #include "game/screens/ScreenID.h"
-#include "game/screens/challenge/Voriri.h"
-#include "game/screens/era/Eras.h"
 #include "game/ui/Tint.h"
 #include "game/user/User.h"
-#include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/device/AudienceMeasurementExtension.h"
 #include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
-#include "platform/device/ExpansionFiles.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
-#include "platform/fs/FileSystem.h"
 #include "platform/media/SoundMixer.h"
-#include "platform/render/Renderer.h"
-#include "platform/testing/HeadlessDriver.h"
 
+#include "game/AppTestSupport.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,60 +37,14 @@ using platform::Value;
 
 namespace {
 
-fs::path generatedApp() {
-    return fs::path(QUORVALE_GENERATED_DIR) / "app";
-}
-
-class ApplicationTest : public testing::Test {
+class ApplicationTest : public app_test::WholeAppTest<> {
 protected:
-    void SetUp() override {
-        reset();
-        platform::Renderer::install();
-        platform::Device::setProfile(*platform::DeviceProfile::find("android-tablet"));
-    }
-    void TearDown() override {
-        if (app)
-            driver.stage().removeChild(app.get());
-        app.reset();
-        reset();
-    }
-    static void reset() {
-        App::reset();
-        game::Voriri::reset();
-        game::Eras::resetUnlocked();
-        platform::Device::reset();
-        platform::ExpansionFiles::resetSettings();
-        platform::SoundMixer::stopAll();
-        platform::SoundMixer::useNullOutput();
-        platform::SoundMixer::setVolume(1);
-    }
-
-    // Puts a new application on the stage and runs until its first screen is up.
-    void start(const fs::path& appFolder = generatedApp()) {
-        files = std::make_unique<platform::FileSystem>(appFolder, storage.path());
-        app = std::make_shared<QuorvaleAndroid>();
-        driver.stage().addChild(app);
-        ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::CREDITS; }, 120))
-            << "never reached Credits";
-    }
+    // A relaunch on the device's standard profile: the tablet is set only for the first launch.
     void restart() {
-        driver.stage().removeChild(app.get());
-        app.reset();
+        stop();
         reset();
         start();
     }
-    std::string screen() const { return app && app->currentScreen() ? app->currentScreen()->name() : ""; }
-    std::string overlay() const { return app && app->currentOverlay() ? app->currentOverlay()->name() : ""; }
-    void back() {
-        driver.key(platform::Keyboard::BACK);
-        driver.step(3);
-    }
-
-    TempFolder storage;
-    std::unique_ptr<platform::FileSystem> files;
-    platform::HeadlessDriver driver{1280, 800};
-    std::shared_ptr<QuorvaleAndroid> app;
-    platform::Log::Capture log;
 };
 
 TEST_F(ApplicationTest, StartsFromAFreshStorageFolderAndAgainWithTheStoredRecords) {

@@ -13,23 +13,15 @@
 #include "game/audio/SoundFX.h"
 #include "game/dakota/Dakota.h"
 #include "game/screens/ScreenID.h"
-#include "game/screens/challenge/Voriri.h"
 #include "game/screens/era/Eras.h"
 #include "game/screens/placeholder/PlaceholderFrontEnd.h"
 #include "game/user/User.h"
-#include "platform/core/Log.h"
-#include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
-#include "platform/device/ExpansionFiles.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/fs/FileSystem.h"
-#include "platform/media/SoundMixer.h"
-#include "platform/render/Renderer.h"
-#include "platform/testing/HeadlessDriver.h"
 
+#include "game/AppTestSupport.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -94,49 +86,30 @@ public:
     std::vector<std::string> built;
 };
 
-class MapTest : public testing::Test {
+class MapTest : public app_test::WholeAppTest<MapApp> {
 protected:
-    void SetUp() override {
-        reset();
-        platform::Renderer::install();
-        platform::Device::setProfile(*platform::DeviceProfile::find("android-tablet"));
-    }
     void TearDown() override {
         App::dispatch().removeEventListenersOf(this);
-        if (app)
-            driver.stage().removeChild(app.get());
-        app.reset();
-        reset();
-    }
-    static void reset() {
-        App::reset();
-        game::Voriri::reset();
-        game::Eras::resetUnlocked();
-        platform::Device::reset();
-        platform::ExpansionFiles::resetSettings();
-        platform::SoundMixer::stopAll();
-        platform::SoundMixer::useNullOutput();
-        platform::SoundMixer::setVolume(1);
+        WholeAppTest::TearDown();
     }
 
-    void start(const fs::path& appFolder = fs::path(QUORVALE_GENERATED_DIR) / "app") {
-        files = std::make_unique<platform::FileSystem>(appFolder, storage.path());
-        app = std::make_shared<MapApp>();
-        driver.stage().addChild(app);
-        ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::CREDITS; }, 120));
+    // Also keeps a list of the fades the application asks for.
+    void start(const fs::path& appFolder = generatedApp()) {
+        WholeAppTest::start(appFolder);
+        if (HasFatalFailure())
+            return;
         for (const char* type : {game::QuorvaleEvent::FADE_TO_BLACK, game::QuorvaleEvent::FADE_KILL})
             App::dispatch().addEventListener(
                 type, [this](platform::Event& e) { fades.push_back(e.type()); }, this);
     }
+    // A relaunch on the device's standard profile: the tablet is set only for the first launch.
     void restart() {
         App::dispatch().removeEventListenersOf(this);
-        driver.stage().removeChild(app.get());
-        app.reset();
+        stop();
         reset();
         start();
     }
 
-    std::string screen() const { return app && app->currentScreen() ? app->currentScreen()->name() : ""; }
     std::shared_ptr<Map> map() const {
         return app ? std::dynamic_pointer_cast<Map>(app->currentScreen()) : nullptr;
     }
@@ -166,13 +139,8 @@ protected:
     void tapScreen() { driver.tapAt(640, 400); }
     int bodyFrame() const { return speaking->dakota()->timeline().currentFrame(); }
 
-    TempFolder storage;
-    std::unique_ptr<platform::FileSystem> files;
-    platform::HeadlessDriver driver{1280, 800};
-    std::shared_ptr<MapApp> app;
     std::shared_ptr<Map> speaking;
     std::vector<std::string> fades;
-    platform::Log::Capture log;
 };
 
 TEST_F(MapTest, ANewPlayersFirstEraListIsTheWelcomeFilmAndOnceHeardNeverAgain) {

@@ -13,18 +13,8 @@
 #include "game/screens/challenge/ChallengeState.h"
 #include "game/screens/challenge/Voriri.h"
 #include "game/screens/challenge/challenges/ui/ChallengeCountdown.h"
-#include "game/screens/era/Eras.h"
-#include "platform/core/Log.h"
-#include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
-#include "platform/device/ExpansionFiles.h"
-#include "platform/events/KeyboardEvent.h"
-#include "platform/fs/FileSystem.h"
-#include "platform/media/SoundMixer.h"
-#include "platform/render/Renderer.h"
-#include "platform/testing/HeadlessDriver.h"
 
-#include "support/TempFolder.h"
+#include "game/AppTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -55,48 +45,15 @@ public:
     }
 };
 
-class OverlayBackKeyTest : public testing::Test {
+class OverlayBackKeyTest : public app_test::WholeAppTest<OverlayApp> {
 protected:
     void SetUp() override {
-        reset();
-        platform::Renderer::install();
-        platform::Device::setProfile(*platform::DeviceProfile::find("android-tablet"));
-        files =
-            std::make_unique<platform::FileSystem>(fs::path(QUORVALE_GENERATED_DIR) / "app", storage.path());
-        app = std::make_shared<OverlayApp>();
-        driver.stage().addChild(app);
-        ASSERT_TRUE(driver.stepUntil([&] { return screen() == ScreenID::CREDITS; }, 120));
-    }
-    void TearDown() override {
-        driver.stage().removeChild(app.get());
-        app.reset();
-        reset();
-    }
-    static void reset() {
-        App::reset();
-        game::Voriri::reset();
-        game::Eras::resetUnlocked();
-        platform::Device::reset();
-        platform::ExpansionFiles::resetSettings();
-        platform::SoundMixer::stopAll();
-        platform::SoundMixer::useNullOutput();
-        platform::SoundMixer::setVolume(1);
-    }
-    std::string screen() const { return app->currentScreen() ? app->currentScreen()->name() : ""; }
-    std::string overlay() const { return app->currentOverlay() ? app->currentOverlay()->name() : ""; }
-    void back() {
-        driver.key(platform::Keyboard::BACK);
-        driver.step(3);
+        WholeAppTest::SetUp();
+        start();
     }
     std::shared_ptr<game::EraChallenge> host() const {
         return std::dynamic_pointer_cast<game::EraChallenge>(app->currentScreen());
     }
-
-    TempFolder storage;
-    std::unique_ptr<platform::FileSystem> files;
-    platform::HeadlessDriver driver{1280, 800};
-    std::shared_ptr<OverlayApp> app;
-    platform::Log::Capture log;
 };
 
 TEST_F(OverlayBackKeyTest, TheBackKeyClosesEachOverlayAndLeavesTheScreenUnderIt) {

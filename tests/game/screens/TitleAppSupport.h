@@ -4,6 +4,8 @@
 // how-to-play slides, settings menu and era selection in its screen table; the rest of the table is the
 // shell's.
 
+#include "game/AppTestSupport.h"
+
 #include "framework/app/App.h"
 #include "framework/app/AppSettings.h"
 #include "framework/app/AppState.h"
@@ -16,29 +18,17 @@
 #include "game/screens/MainMenu.h"
 #include "game/screens/ScreenID.h"
 #include "game/screens/Start.h"
-#include "game/screens/challenge/Voriri.h"
-#include "game/screens/era/Eras.h"
 #include "game/user/User.h"
-#include "platform/core/Log.h"
-#include "platform/device/Device.h"
-#include "platform/device/DeviceProfile.h"
-#include "platform/device/ExpansionFiles.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
-#include "platform/events/KeyboardEvent.h"
-#include "platform/fs/FileSystem.h"
-#include "platform/media/SoundMixer.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
-#include "platform/testing/HeadlessDriver.h"
-
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
+#include <memory>
+#include <string>
 
 namespace title_test {
 
@@ -66,47 +56,13 @@ public:
     }
 };
 
-class TitleAppTest : public testing::Test {
+class TitleAppTest : public app_test::WholeAppTest<TitleApp> {
 protected:
-    void SetUp() override {
-        reset();
-        platform::Renderer::install();
-        platform::Device::setProfile(*platform::DeviceProfile::find("android-tablet"));
-    }
-    void TearDown() override {
-        stop();
-        reset();
-    }
-    static void reset() {
-        framework::App::reset();
-        game::Voriri::reset();
-        game::Eras::resetUnlocked();
-        platform::Device::reset();
-        platform::ExpansionFiles::resetSettings();
-        platform::SoundMixer::stopAll();
-        platform::SoundMixer::useNullOutput();
-        platform::SoundMixer::setVolume(1);
-    }
-    static fs::path generatedApp() { return fs::path(QUORVALE_GENERATED_DIR) / "app"; }
-
-    // A new application on the stage, run until the credits are up.
-    void start() {
-        files = std::make_unique<platform::FileSystem>(generatedApp(), storage.path());
-        app = std::make_shared<TitleApp>();
-        driver.stage().addChild(app);
-        ASSERT_TRUE(driver.stepUntil([&] { return screen() == game::ScreenID::CREDITS; }, 120))
-            << "never reached Credits";
-    }
-    void stop() {
-        if (app)
-            driver.stage().removeChild(app.get());
-        app.reset();
-    }
     // The same storage folder, a new application: what a child sees on the next launch.
     void restart() {
         stop();
         reset();
-        platform::Device::setProfile(*platform::DeviceProfile::find("android-tablet"));
+        useTablet();
         start();
     }
     // From a fresh start through the credits (skipped by two presses) to an open title screen.
@@ -123,8 +79,6 @@ protected:
         ASSERT_TRUE(driver.stepUntil([&] { return overlay() == id; }, 60)) << id << " never opened";
     }
 
-    std::string screen() const { return app && app->currentScreen() ? app->currentScreen()->name() : ""; }
-    std::string overlay() const { return app && app->currentOverlay() ? app->currentOverlay()->name() : ""; }
     std::shared_ptr<game::Start> titleScreen() const {
         return app ? std::dynamic_pointer_cast<game::Start>(app->currentScreen()) : nullptr;
     }
@@ -143,10 +97,6 @@ protected:
         ASSERT_TRUE(driver.tapOn(object)) << "cannot reach " << object.name();
         driver.step(frames);
     }
-    void back(int frames = 3) {
-        driver.key(platform::Keyboard::BACK);
-        driver.step(frames);
-    }
     // A picture of the whole stage, for a look by eye.
     void screenshot(const std::string& name) {
         platform::Renderer renderer;
@@ -157,12 +107,6 @@ protected:
         fs::create_directories(folder);
         EXPECT_TRUE(canvas.writePng(folder / (name + ".png")));
     }
-
-    TempFolder storage;
-    std::unique_ptr<platform::FileSystem> files;
-    platform::HeadlessDriver driver{1280, 800};
-    std::shared_ptr<TitleApp> app;
-    platform::Log::Capture log;
 };
 
 } // namespace title_test
