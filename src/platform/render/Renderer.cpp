@@ -45,6 +45,11 @@ bool sameFraction(const Matrix& x, const Matrix& y) {
     return fraction(x.tx) == fraction(y.tx) && fraction(x.ty) == fraction(y.ty);
 }
 
+// Draws each source pixel onto one device pixel: a plain copy, with nothing to resample.
+bool pixelExact(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && fraction(m.tx) == 0 && fraction(m.ty) == 0;
+}
+
 cairo_antialias_t antialiasForQuality(int quality) {
     if (quality <= 0)
         return CAIRO_ANTIALIAS_NONE;
@@ -459,7 +464,7 @@ void Renderer::drawContent(const DisplayObject& obj, const Matrix& m, Target& t,
                            const ColorTransform* ct) {
     if (const auto* b = dynamic_cast<const Bitmap*>(&obj)) {
         if (b->bitmapData())
-            drawBitmap(*b->bitmapData(), b->smoothing(), m, t, alpha);
+            drawBitmap(obj, *b->bitmapData(), b->smoothing(), m, t, alpha);
     } else if (const auto* s = dynamic_cast<const Shape*>(&obj)) {
         drawGraphics(obj, s->graphics(), m, t, alpha, ct);
     } else if (const auto* sp = dynamic_cast<const Sprite*>(&obj)) {
@@ -473,19 +478,12 @@ void Renderer::drawContent(const DisplayObject& obj, const Matrix& m, Target& t,
 
 std::shared_ptr<const ShapeProgram> Renderer::programFor(const DisplayObject& owner, const Graphics& g,
                                                          ShapeEntry** entry) {
-    std::weak_ptr<const EventDispatcher> weak = owner.weak_from_this();
-    if (weak.expired()) {
-        // Not shared-owned: nothing identifies it from one frame to the next.
-        *entry = nullptr;
+    *entry = entryFor(owner);
+    if (!*entry) {
         ++_stats.programsCompiled;
         return ShapeProgram::compile(g);
     }
-    ShapeEntry& e = _shapes[&owner];
-    if (e.owner.expired() || !sameOwner(e.owner, weak)) {
-        _rasterBytes -= e.rasterBytes;
-        e = ShapeEntry{};
-        e.owner = weak;
-    }
+    ShapeEntry& e = **entry;
     if (!e.program || e.revision != g.revision()) {
         e.program = ShapeProgram::compile(g);
         e.revision = g.revision();
@@ -494,9 +492,21 @@ std::shared_ptr<const ShapeProgram> Renderer::programFor(const DisplayObject& ow
         e.rasterBytes = 0;
         e.raster.reset();
     }
-    e.lastUsed = _frame;
-    *entry = &e;
     return e.program;
+}
+
+Renderer::ShapeEntry* Renderer::entryFor(const DisplayObject& owner) {
+    std::weak_ptr<const EventDispatcher> weak = owner.weak_from_this();
+    if (weak.expired())
+        return nullptr; // not shared-owned: nothing identifies it from one frame to the next
+    ShapeEntry& e = _shapes[&owner];
+    if (e.owner.expired() || !sameOwner(e.owner, weak)) {
+        _rasterBytes -= e.rasterBytes;
+        e = ShapeEntry{};
+        e.owner = weak;
+    }
+    e.lastUsed = _frame;
+    return &e;
 }
 
 cairo_surface_t* Renderer::surfaceFor(const BitmapData& bitmap) {
@@ -577,9 +587,9 @@ void Renderer::emitPaints(cairo_t* cr, const ShapeProgram& program, const Matrix
     cairo_new_path(cr);
 }
 
-bool Renderer::rasterise(ShapeEntry& e, const Matrix& m, const ColorTransform* ct, std::uint64_t bitmaps,
-                         Target& t) {
-    IntRect r = IntRect::around(m.transformRect(e.program->bounds()), 2);
+bool Renderer::rasterise(ShapeEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
+                         std::uint64_t content, Target& t, const Painter& paint) {
+    IntRect r = IntRect::around(m.transformRect(bounds), 2);
     const double area = double(r.width()) * double(r.height());
     if (r.empty() || area > MAX_RASTER_AREA)
         return false;
@@ -595,7 +605,7 @@ bool Renderer::rasterise(ShapeEntry& e, const Matrix& m, const ColorTransform* c
         Matrix rm = m;
         rm.tx -= r.x0;
         rm.ty -= r.y0;
-        emitPaints(cr.get(), *e.program, rm, 1, ct, false);
+        paint(cr.get(), rm);
     }
     cairo_surface_flush(surface.get());
     _rasterBytes = _rasterBytes - e.rasterBytes + bytes;
@@ -604,13 +614,51 @@ bool Renderer::rasterise(ShapeEntry& e, const Matrix& m, const ColorTransform* c
     e.rasterX = r.x0 - int(std::floor(m.tx));
     e.rasterY = r.y0 - int(std::floor(m.ty));
     e.rasterMatrix = m;
-    e.rasterColor = ct ? *ct : ColorTransform{};
-    e.rasterBitmaps = bitmaps;
+    e.rasterColor = color;
+    e.rasterContent = content;
     e.rasterAntialias = t.antialias;
     e.rasterOpaque = {};
     e.rasterOpaqueKnown = false;
     ++_stats.vectorRasters;
     return true;
+}
+
+bool Renderer::drawCached(ShapeEntry& e, const Matrix& m, const Rectangle& bounds,
+                          const ColorTransform& color, std::uint64_t content, Target& t, double alpha,
+                          const Painter& paint) {
+    if (e.raster && sameLinear(e.rasterMatrix, m) && sameFraction(e.rasterMatrix, m) &&
+        e.rasterColor == color && e.rasterContent == content && e.rasterAntialias == t.antialias) {
+        ++_stats.rasterHits;
+        if (!e.rasterOpaqueKnown) {
+            // Found on the first reuse rather than in the frame that rasterised (already a slow
+            // one), and never for a raster that is not used again.
+            e.rasterOpaque = IntRect::opaqueCore(e.raster.get());
+            if (double(e.rasterOpaque.width()) * e.rasterOpaque.height() < MIN_OPAQUE_CORE_AREA)
+                e.rasterOpaque = {};
+            e.rasterOpaqueKnown = true;
+        }
+        paintRaster(e, m, t, alpha);
+        e.seen = true;
+        e.lastMatrix = m;
+        return true;
+    }
+    // Content seen for the first time, or unchanged since the last frame, is worth a raster; content
+    // that changed since then is likely to change again, so it is drawn directly.
+    const bool still = !e.seen || (e.lastMatrix == m && e.lastColor == color && e.lastContent == content &&
+                                   e.lastRevision == e.revision);
+    e.seen = true;
+    e.lastMatrix = m;
+    e.lastColor = color;
+    e.lastContent = content;
+    e.lastRevision = e.revision;
+    if (still && rasterise(e, m, bounds, color, content, t, paint)) {
+        paintRaster(e, m, t, alpha);
+        return true;
+    }
+    _rasterBytes -= e.rasterBytes;
+    e.rasterBytes = 0;
+    e.raster.reset();
+    return false;
 }
 
 void Renderer::paintRaster(ShapeEntry& e, const Matrix& m, Target& t, double alpha) {
@@ -663,44 +711,10 @@ void Renderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const
         emitPaints(t.cr, *program, m, 1, nullptr, true);
         return;
     }
-    if (entry && _vectorCaching) {
-        const std::uint64_t bitmaps = program->bitmapSignature();
-        const ColorTransform color = ct ? *ct : ColorTransform{};
-        if (entry->raster && sameLinear(entry->rasterMatrix, m) && sameFraction(entry->rasterMatrix, m) &&
-            entry->rasterColor == color && entry->rasterBitmaps == bitmaps &&
-            entry->rasterAntialias == t.antialias) {
-            ++_stats.rasterHits;
-            if (!entry->rasterOpaqueKnown) {
-                // Found on the first reuse rather than in the frame that rasterised (already a slow
-                // one), and never for a raster that is not used again.
-                entry->rasterOpaque = IntRect::opaqueCore(entry->raster.get());
-                if (double(entry->rasterOpaque.width()) * entry->rasterOpaque.height() < MIN_OPAQUE_CORE_AREA)
-                    entry->rasterOpaque = {};
-                entry->rasterOpaqueKnown = true;
-            }
-            paintRaster(*entry, m, t, alpha);
-            entry->seen = true;
-            entry->lastMatrix = m;
-            return;
-        }
-        // Content seen for the first time, or unchanged since the last frame, is worth a raster; content
-        // that changed since then is likely to change again, so it is drawn from its paths.
-        const bool still =
-            !entry->seen || (entry->lastMatrix == m && entry->lastColor == color &&
-                             entry->lastBitmaps == bitmaps && entry->lastRevision == entry->revision);
-        entry->seen = true;
-        entry->lastMatrix = m;
-        entry->lastColor = color;
-        entry->lastBitmaps = bitmaps;
-        entry->lastRevision = entry->revision;
-        if (still && rasterise(*entry, m, ct, bitmaps, t)) {
-            paintRaster(*entry, m, t, alpha);
-            return;
-        }
-        _rasterBytes -= entry->rasterBytes;
-        entry->rasterBytes = 0;
-        entry->raster.reset();
-    }
+    if (entry && _vectorCaching &&
+        drawCached(*entry, m, program->bounds(), ct ? *ct : ColorTransform{}, program->bitmapSignature(), t,
+                   alpha, [&](cairo_t* cr, const Matrix& rm) { emitPaints(cr, *program, rm, 1, ct, false); }))
+        return;
     ++_stats.vectorDraws;
     if (alpha < 1 && program->paints().size() > 1) {
         // Paints of one shape overlap as one picture, then fade together.
@@ -721,22 +735,42 @@ void Renderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const
 
 // --- bitmaps and text ---
 
-void Renderer::drawBitmap(const BitmapData& data, bool smoothing, const Matrix& m, Target& t, double alpha) {
+void Renderer::drawBitmap(const DisplayObject& owner, const BitmapData& data, bool smoothing, const Matrix& m,
+                          Target& t, double alpha) {
     cairo_surface_t* surface = surfaceFor(data);
     if (!surface)
         return;
     if (IntRect::around(m.transformRect(data.rect()), 1).intersect(t.clip).empty())
         return;
-    setMatrix(t.cr, m);
     if (t.maskMode) {
+        setMatrix(t.cr, m);
         cairo_rectangle(t.cr, 0, 0, data.width(), data.height());
         cairo_set_source_rgba(t.cr, 0, 0, 0, 1);
         cairo_fill(t.cr);
         return;
     }
-    cairo_set_source_surface(t.cr, surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(t.cr),
-                             smoothing || t.smoothBitmaps ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    const cairo_filter_t filter = smoothing || t.smoothBitmaps ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
+    auto paint = [&](cairo_t* cr, const Matrix& at) {
+        setMatrix(cr, at);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    };
+    // A scaled or turned bitmap is resampled each time it is drawn (a full-screen backdrop at the
+    // screen's scale costs milliseconds); one that stays put is resampled once and copied after.
+    if (_vectorCaching && !pixelExact(m) && &data != _drawTarget)
+        if (ShapeEntry* entry = entryFor(owner)) {
+            entry->revision = data.revision();
+            const std::uint64_t content =
+                (std::uint64_t(reinterpret_cast<std::uintptr_t>(&data)) * 0x9e3779b97f4a7c15ull) ^
+                data.revision() ^ (std::uint64_t(filter) << 60);
+            if (drawCached(*entry, m, data.rect(), ColorTransform{}, content, t, alpha,
+                           [&](cairo_t* cr, const Matrix& at) {
+                               paint(cr, at);
+                               cairo_paint(cr);
+                           }))
+                return;
+        }
+    paint(t.cr, m);
     if (alpha < 1)
         cairo_paint_with_alpha(t.cr, alpha);
     else

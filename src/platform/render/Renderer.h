@@ -9,6 +9,7 @@
 #include "platform/render/TextEngine.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -137,7 +138,7 @@ private:
         int rasterX = 0, rasterY = 0; // its corner, relative to the whole-pixel part of the translation
         Matrix rasterMatrix;
         ColorTransform rasterColor;
-        std::uint64_t rasterBitmaps = 0;
+        std::uint64_t rasterContent = 0; // what else the pixels came from (bitmaps shown)
         cairo_antialias_t rasterAntialias = CAIRO_ANTIALIAS_DEFAULT;
         // A large part of the raster (its pixels) in which every pixel is opaque: copied over what
         // lies beneath instead of blended. Empty when there is none worth the split.
@@ -147,7 +148,7 @@ private:
         bool seen = false;
         Matrix lastMatrix;
         ColorTransform lastColor;
-        std::uint64_t lastBitmaps = 0;
+        std::uint64_t lastContent = 0;
         std::uint64_t lastRevision = 0;
     };
     struct LayerEntry {
@@ -169,7 +170,8 @@ private:
                      const ColorTransform* ct);
     void drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& m, Target& t, double alpha,
                       const ColorTransform* ct);
-    void drawBitmap(const BitmapData& data, bool smoothing, const Matrix& m, Target& t, double alpha);
+    void drawBitmap(const DisplayObject& owner, const BitmapData& data, bool smoothing, const Matrix& m,
+                    Target& t, double alpha);
     void drawText(const TextField& tf, const Matrix& m, Target& t, double alpha, const ColorTransform* ct);
     void drawLayer(const DisplayObject& obj, const Matrix& m, Target& t, const Effects& e);
     // Draws the mask's coverage into an A8 surface laid over `rect`.
@@ -177,9 +179,17 @@ private:
                             Target& t);
     void emitPaints(cairo_t* cr, const ShapeProgram& program, const Matrix& m, double alpha,
                     const ColorTransform* ct, bool maskMode);
+    // Draws content in a given device matrix (the raster's or the target's).
+    using Painter = std::function<void(cairo_t*, const Matrix&)>;
+    // Draws the content from its cached raster, rasterising it first when it is worth it; false when
+    // the caller must draw it directly. `content` changes whenever what the pixels show changes.
+    bool drawCached(ShapeEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
+                    std::uint64_t content, Target& t, double alpha, const Painter& paint);
     void paintRaster(ShapeEntry& e, const Matrix& m, Target& t, double alpha);
-    bool rasterise(ShapeEntry& e, const Matrix& m, const ColorTransform* ct, std::uint64_t bitmaps,
-                   Target& t);
+    bool rasterise(ShapeEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
+                   std::uint64_t content, Target& t, const Painter& paint);
+    // The cache entry of a shared-owned object (a new one when the object is new); null otherwise.
+    ShapeEntry* entryFor(const DisplayObject& owner);
 
     std::shared_ptr<const ShapeProgram> programFor(const DisplayObject& owner, const Graphics& g,
                                                    ShapeEntry** entry);

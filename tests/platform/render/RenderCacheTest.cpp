@@ -289,3 +289,55 @@ TEST(RenderCache, ALargeRasterLooksTheSameWhetherItsOpaqueCoreIsCopiedOrBlended)
         EXPECT_LE(rendertest::compare(a, b, 2).maxChannel, 3);
     }
 }
+
+TEST(RenderCache, AScaledBitmapIsResampledOnceWhileItStaysPut) {
+    // A picture with detail to resample: a gradient crossed by stripes.
+    auto data = std::make_shared<BitmapData>(64, 48, true, 0);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            data->setPixel32(x, y,
+                             (x / 4) % 2 ? 0xff000000u | std::uint32_t(x * 4) << 16 | std::uint32_t(y * 5)
+                                         : 0x80ffcc00u);
+    struct Row {
+        const char* what;
+        double scale, x, y;
+        bool smoothing;
+        bool cached;
+        int tolerance; // without smoothing, a sample that falls on a texel edge may take either texel
+    };
+    const std::vector<Row> rows = {
+        {"scaled and smoothed", 1.37, 10.25, 7.5, true, true, 3},
+        {"scaled without smoothing", 2.5, 10, 7.5, false, true, 5},
+        {"at its own size on whole pixels", 1, 10, 7, true, false, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Frames f;
+        auto bitmap = std::make_shared<Bitmap>(data, row.smoothing);
+        bitmap->setScale(row.scale);
+        bitmap->setX(row.x);
+        bitmap->setY(row.y);
+        f.stage->addChild(bitmap);
+        f.frame();
+        const Canvas& cached = f.frame();
+        EXPECT_EQ(f.renderer.stats().rasterHits, row.cached ? 1u : 0u);
+        Renderer direct;
+        direct.setVectorCaching(false);
+        Canvas reference(240, 160);
+        direct.renderStage(*f.stage, reference);
+        EXPECT_LE(rendertest::compare(cached, reference, 2).maxChannel, row.tolerance);
+    }
+
+    // What the bitmap shows, and where it goes, still show at once.
+    Frames f;
+    auto bitmap = std::make_shared<Bitmap>(data, true);
+    bitmap->setScale(1.37);
+    f.stage->addChild(bitmap);
+    f.frame();
+    f.frame();
+    data->fillRect(data->rect(), 0xff0000ff);
+    EXPECT_TRUE(colorNear(f.frame(), 40, 30, 0xff0000ff));
+    bitmap->setX(100);
+    EXPECT_TRUE(colorNear(f.frame(), 140, 30, 0xff0000ff));
+    EXPECT_TRUE(colorNear(f.canvas, 40, 30, 0xffffffff));
+}
