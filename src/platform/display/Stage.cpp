@@ -13,9 +13,11 @@ struct Hit {
     DisplayObject* target = nullptr; // the object that takes the input; null while none has
 };
 
-// Finds what the drawn content at `global` belongs to. A hit on content that takes no input of its own
-// goes to the nearest ancestor that does; a container whose children take no input is the target for
-// its whole subtree. Invisible objects and masks are skipped; alpha does not matter.
+// Finds what the drawn content at `global` belongs to. Content that takes no input of its own (a shape,
+// or an object with mouse input turned off) lets the search go on to what lies beneath it; when nothing
+// there takes the hit, it goes to the nearest ancestor that does. A container whose children take no
+// input is the target for its whole subtree. Invisible objects and masks are skipped; alpha does not
+// matter.
 Hit findHit(DisplayObject& obj, const Point& global, const Matrix& concat) {
     if (!obj.visible() || obj.isMask())
         return {};
@@ -36,6 +38,7 @@ Hit findHit(DisplayObject& obj, const Point& global, const Matrix& concat) {
             return {true, takes(obj)};
     }
     const auto& kids = container->children();
+    bool covered = false;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         DisplayObject& child = **it;
         Hit h = findHit(child, global, Matrix::multiply(concat, child.matrix()));
@@ -45,9 +48,11 @@ Hit findHit(DisplayObject& obj, const Point& global, const Matrix& concat) {
             return {true, takes(obj)};
         if (h.target)
             return h;
-        return {true, takes(obj)};
+        // Content that takes no input does not block what lies beneath it: a label or a figure laid
+        // over a button lets the tap through to the button.
+        covered = true;
     }
-    if (obj.contentContains(concat.inverted().transformPoint(global), true))
+    if (covered || obj.contentContains(concat.inverted().transformPoint(global), true))
         return {true, takes(obj)};
     return {};
 }

@@ -112,6 +112,27 @@ TEST_F(StartTest, ANewPlayersTapOnTheSceneOpensTheFirstRunSlidesAndTheThemeTakes
     EXPECT_DOUBLE_EQ(themeLevel(), 0.75);
 }
 
+TEST_F(StartTest, ATapOnThePromptOrACharacterGoesThroughToTheScene) {
+    for (const char* path : {"tap", "characters"}) {
+        SCOPED_TRACE(path);
+        stop();
+        reset();
+        useTablet();
+        for (const auto& entry : fs::directory_iterator(storage.path()))
+            fs::remove_all(entry.path());
+        toTitle();
+        settle();
+        auto object = titleScreen()->findByPath(path);
+        ASSERT_TRUE(object);
+        if (auto figures = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object);
+            figures && std::string(path) == "characters")
+            object = figures->getChildAt(0); // on a figure, not in the gap between them
+        const auto box = object->getBounds(nullptr);
+        driver.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+        showOverlay(ScreenID::INTRODUCTION);
+    }
+}
+
 TEST_F(StartTest, OtherOverlaysTurnTheAmbienceDownAndClosingThemRestartsThePulses) {
     toTitle();
     settle();

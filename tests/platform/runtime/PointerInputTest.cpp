@@ -31,6 +31,10 @@ struct Scene {
     std::shared_ptr<Sprite> ghost = button("ghost", 10, 100);
     std::shared_ptr<Sprite> hidden = button("hidden", 100, 100);
     std::shared_ptr<Sprite> deaf = button("deaf", 200, 100);
+    std::shared_ptr<Sprite> labelled = button("labelled", 10, 200);
+    std::shared_ptr<Sprite> label = button("label", 10, 200, 30);
+    std::shared_ptr<Sprite> shaded = button("shaded", 100, 200);
+    std::shared_ptr<Shape> shade = std::make_shared<Shape>();
 
     Scene() {
         driver.stage().addChild(panel);
@@ -50,6 +54,15 @@ struct Scene {
         hidden->setVisible(false);
         panel->addChild(deaf);
         deaf->setMouseEnabled(false);
+        // Laid over buttons beneath them, taking no input.
+        panel->addChild(labelled);
+        panel->addChild(label);
+        label->setMouseEnabled(false);
+        label->setMouseChildren(false);
+        panel->addChild(shaded);
+        shade->graphics().beginFill(0);
+        shade->graphics().drawRect(100, 200, 50, 50);
+        panel->addChild(shade);
     }
 };
 
@@ -69,6 +82,8 @@ TEST(PointerInput, TargetResolution) {
         {20, 110, "ghost"},     // alpha 0 still takes input
         {120, 120, "panel"},    // invisible: passes to what lies below
         {220, 120, "panel"},    // mouse-disabled: its nearest ancestor that takes input
+        {20, 210, "labelled"},  // a mouse-disabled label over a button lets the tap through to it
+        {110, 210, "shaded"},   // so does a plain shape
         {350, 250, ""},         // nothing there: the stage
     };
     for (const auto& r : rows) {
