@@ -85,8 +85,9 @@ bool HeadlessDriver::pointOn(const DisplayObject& object, Point& out) {
         for (const DisplayObject* o = t.get(); o; o = o->parent())
             if (o == &object)
                 return true;
-        // A press on content that takes no input of its own goes to an ancestor: it still lands on the
-        // object when the point is in its drawn content and the target is one of its ancestors.
+        // A press on content that takes no input of its own goes to what lies beneath it or else to an
+        // ancestor: it lands on the object when the point is in its drawn content and the target is one
+        // of its ancestors.
         if (object.isInteractive() && object.mouseEnabled())
             return false;
         for (const DisplayObject* o = object.parent(); o; o = o->parent())

@@ -9,7 +9,8 @@ using platform::DisplayObjectContainer;
 using platform::Point;
 
 namespace {
-// Inert, not blocking: a hit on the subtree goes on to the nearest ancestor that takes input.
+// Inert, not blocking: a hit on the subtree goes on to what lies beneath, or to the nearest ancestor
+// that takes input.
 void makeInert(DisplayObject& object) {
     object.setMouseEnabled(false);
     if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
