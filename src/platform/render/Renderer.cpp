@@ -785,6 +785,20 @@ void Renderer::drawText(const TextField& tf, const Matrix& m, Target& t, double 
             .intersect(t.clip)
             .empty())
         return;
+    // Text that stays put is drawn once into the raster cache: laying out and drawing glyphs every
+    // frame costs more than a copy. Only a fade that scales the text's alpha can be left to the copy.
+    const bool fadeScales = !ct || (ct->alphaOffset == 0 && ct->alphaMultiplier <= 1);
+    if (_vectorCaching && !t.maskMode && fadeScales)
+        if (ShapeEntry* entry = entryFor(tf)) {
+            const Rgba c = colorOf(tf.defaultTextFormat().color, 1, ct);
+            if (drawCached(*entry, m, {tf.boxX(), 0, tf.boxWidth(), tf.boxHeight()},
+                           ct ? *ct : ColorTransform{}, _text->drawSignature(tf), t, alpha,
+                           [&](cairo_t* cr, const Matrix& at) {
+                               setMatrix(cr, at);
+                               _text->draw(cr, tf, c.r, c.g, c.b, c.a);
+                           }))
+                return;
+        }
     setMatrix(t.cr, m);
     Rgba c = t.maskMode ? Rgba{0, 0, 0, 1} : colorOf(tf.defaultTextFormat().color, alpha, ct);
     _text->draw(t.cr, tf, c.r, c.g, c.b, c.a);

@@ -81,25 +81,49 @@ const char* TextEngine::familyFor(std::string_view fontName) {
     return SANS;
 }
 
-const TextEngine::Layout& TextEngine::layoutFor(const TextField& field) {
+std::string TextEngine::layoutKey(const TextField& field) {
     const TextFormat& f = field.defaultTextFormat();
-    const bool wrap = field.wordWrap();
-    const double wrapWidth = std::max(1.0, field.boxWidth() - 2 * TextField::GUTTER);
-    const char* family = familyFor(f.font);
-    const double size = std::clamp(std::isfinite(f.size) ? f.size : 12.0, 1.0, 1000.0);
-
     std::string key;
     key.reserve(field.text().size() + 64);
-    key.append(family).push_back('|');
-    appendNumber(key, size);
+    key.append(familyFor(f.font)).push_back('|');
+    appendNumber(key, fontSize(f));
     appendNumber(key, f.leading);
     appendNumber(key, f.letterSpacing);
-    appendNumber(key, wrap ? wrapWidth : -1);
+    appendNumber(key, field.wordWrap() ? wrapWidth(field) : -1);
     key.push_back(f.bold ? 'b' : '-');
     key.push_back(f.italic ? 'i' : '-');
     key.push_back(char('0' + int(f.align)));
     key.push_back('|');
     key.append(field.text());
+    return key;
+}
+
+std::uint64_t TextEngine::drawSignature(const TextField& field) {
+    std::string key = layoutKey(field);
+    key.push_back('|');
+    appendNumber(key, field.boxX());
+    appendNumber(key, field.boxWidth());
+    appendNumber(key, field.boxHeight());
+    appendNumber(key, field.defaultTextFormat().color);
+    return std::hash<std::string>{}(key);
+}
+
+double TextEngine::wrapWidth(const TextField& field) {
+    return std::max(1.0, field.boxWidth() - 2 * TextField::GUTTER);
+}
+
+double TextEngine::fontSize(const TextFormat& format) {
+    return std::clamp(std::isfinite(format.size) ? format.size : 12.0, 1.0, 1000.0);
+}
+
+const TextEngine::Layout& TextEngine::layoutFor(const TextField& field) {
+    const TextFormat& f = field.defaultTextFormat();
+    const bool wrap = field.wordWrap();
+    const double wrapWidth = TextEngine::wrapWidth(field);
+    const char* family = familyFor(f.font);
+    const double size = fontSize(f);
+
+    std::string key = layoutKey(field);
     if (auto it = _layouts.find(key); it != _layouts.end())
         return it->second;
 

@@ -46,6 +46,9 @@ public:
     // Draws the field's text clipped to its box, in the context's current coordinates.
     void draw(cairo_t* cr, const TextField& field, double r, double g, double b, double a);
 
+    // A number that changes whenever what `draw` shows of the field changes, colour included.
+    std::uint64_t drawSignature(const TextField& field);
+
     // How many layouts were built (not found in the cache).
     std::uint64_t layoutsBuilt() const { return _layoutsBuilt; }
 
@@ -61,6 +64,10 @@ private:
         ~Layout();
     };
     const Layout& layoutFor(const TextField& field);
+    // What tells one layout from another: the font, the wrap width and the text.
+    static std::string layoutKey(const TextField& field);
+    static double wrapWidth(const TextField& field);
+    static double fontSize(const TextFormat& format);
     // Where the layout's origin goes in the field's local coordinates.
     static Point origin(const TextField& field, const Layout& layout);
 

@@ -4,7 +4,9 @@
 #include "platform/display/BitmapFilter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 
+#include <functional>
 #include <vector>
 
 using namespace platform;
@@ -340,4 +342,47 @@ TEST(RenderCache, AScaledBitmapIsResampledOnceWhileItStaysPut) {
     bitmap->setX(100);
     EXPECT_TRUE(colorNear(f.frame(), 140, 30, 0xff0000ff));
     EXPECT_TRUE(colorNear(f.canvas, 40, 30, 0xffffffff));
+}
+
+TEST(RenderCache, StillTextIsCopiedAndLooksAsDrawnAndChangesShowAtOnce) {
+    Frames f;
+    auto tf = std::make_shared<TextField>();
+    TextFormat format;
+    format.size = 24;
+    format.color = 0x224488;
+    tf->setDefaultTextFormat(format);
+    tf->setBoxSize(200, 40);
+    tf->setText("Grind the corn");
+    tf->setX(12.5);
+    tf->setY(30);
+    tf->setAlpha(0.7);
+    f.stage->addChild(tf);
+    f.frame();
+    const Canvas& cached = f.frame();
+    EXPECT_EQ(f.renderer.stats().rasterHits, 1u);
+    Renderer direct;
+    direct.setVectorCaching(false);
+    Canvas reference(240, 160);
+    direct.renderStage(*f.stage, reference);
+    EXPECT_LE(rendertest::compare(cached, reference, 2).maxChannel, 3);
+
+    // Each of these changes what the field shows; the next frame must show it as drawn.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"text", [&] { tf->setText("Start a fire"); }},
+        {"colour",
+         [&] {
+             format.color = 0xcc2200;
+             tf->setDefaultTextFormat(format);
+         }},
+        {"box", [&] { tf->setBoxSize(90, 40); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        f.frame(); // at rest again: rasterised, then copied
+        f.frame();
+        change();
+        const Canvas& after = f.frame();
+        direct.renderStage(*f.stage, reference);
+        EXPECT_LE(rendertest::compare(after, reference, 2).maxChannel, 3);
+    }
 }
