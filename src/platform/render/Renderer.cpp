@@ -464,7 +464,7 @@ void Renderer::drawContent(const DisplayObject& obj, const Matrix& m, Target& t,
                            const ColorTransform* ct) {
     if (const auto* b = dynamic_cast<const Bitmap*>(&obj)) {
         if (b->bitmapData())
-            drawBitmap(obj, *b->bitmapData(), b->smoothing(), m, t, alpha);
+            drawBitmap(*b, m, t, alpha);
     } else if (const auto* s = dynamic_cast<const Shape*>(&obj)) {
         drawGraphics(obj, s->graphics(), m, t, alpha, ct);
     } else if (const auto* sp = dynamic_cast<const Sprite*>(&obj)) {
@@ -735,8 +735,8 @@ void Renderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const
 
 // --- bitmaps and text ---
 
-void Renderer::drawBitmap(const DisplayObject& owner, const BitmapData& data, bool smoothing, const Matrix& m,
-                          Target& t, double alpha) {
+void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, Target& t, double alpha) {
+    const BitmapData& data = *bitmap.bitmapData();
     cairo_surface_t* surface = surfaceFor(data);
     if (!surface)
         return;
@@ -749,7 +749,8 @@ void Renderer::drawBitmap(const DisplayObject& owner, const BitmapData& data, bo
         cairo_fill(t.cr);
         return;
     }
-    const cairo_filter_t filter = smoothing || t.smoothBitmaps ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
+    const cairo_filter_t filter =
+        bitmap.smoothing() || t.smoothBitmaps ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
     auto paint = [&](cairo_t* cr, const Matrix& at) {
         setMatrix(cr, at);
         cairo_set_source_surface(cr, surface, 0, 0);
@@ -758,11 +759,15 @@ void Renderer::drawBitmap(const DisplayObject& owner, const BitmapData& data, bo
     // A scaled or turned bitmap is resampled each time it is drawn (a full-screen backdrop at the
     // screen's scale costs milliseconds); one that stays put is resampled once and copied after.
     if (_vectorCaching && !pixelExact(m) && &data != _drawTarget)
-        if (ShapeEntry* entry = entryFor(owner)) {
+        if (ShapeEntry* entry = entryFor(bitmap)) {
+            // Another bitmap in the object, even one made where a freed one stood, is new content.
+            if (entry->bitmap.lock().get() != &data) {
+                entry->bitmap = bitmap.bitmapData();
+                ++entry->bitmapChanges;
+            }
             entry->revision = data.revision();
-            const std::uint64_t content =
-                (std::uint64_t(reinterpret_cast<std::uintptr_t>(&data)) * 0x9e3779b97f4a7c15ull) ^
-                data.revision() ^ (std::uint64_t(filter) << 60);
+            const std::uint64_t content = (entry->bitmapChanges * 0x9e3779b97f4a7c15ull) ^ data.revision() ^
+                                          (std::uint64_t(filter) << 60);
             if (drawCached(*entry, m, data.rect(), ColorTransform{}, content, t, alpha,
                            [&](cairo_t* cr, const Matrix& at) {
                                paint(cr, at);

@@ -16,6 +16,7 @@
 
 namespace platform {
 
+class Bitmap;
 class Canvas;
 class DisplayObject;
 class Graphics;
@@ -144,6 +145,9 @@ private:
         // lies beneath instead of blended. Empty when there is none worth the split.
         IntRect rasterOpaque;
         bool rasterOpaqueKnown = false;
+        // For a bitmap object: the bitmap it showed last, and how often that has changed.
+        std::weak_ptr<const BitmapData> bitmap;
+        std::uint64_t bitmapChanges = 0;
         // How the shape was drawn the last time, to tell still content from moving content.
         bool seen = false;
         Matrix lastMatrix;
@@ -170,8 +174,7 @@ private:
                      const ColorTransform* ct);
     void drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& m, Target& t, double alpha,
                       const ColorTransform* ct);
-    void drawBitmap(const DisplayObject& owner, const BitmapData& data, bool smoothing, const Matrix& m,
-                    Target& t, double alpha);
+    void drawBitmap(const Bitmap& bitmap, const Matrix& m, Target& t, double alpha);
     void drawText(const TextField& tf, const Matrix& m, Target& t, double alpha, const ColorTransform* ct);
     void drawLayer(const DisplayObject& obj, const Matrix& m, Target& t, const Effects& e);
     // Draws the mask's coverage into an A8 surface laid over `rect`.

@@ -342,6 +342,16 @@ TEST(RenderCache, AScaledBitmapIsResampledOnceWhileItStaysPut) {
     bitmap->setX(100);
     EXPECT_TRUE(colorNear(f.frame(), 140, 30, 0xff0000ff));
     EXPECT_TRUE(colorNear(f.canvas, 40, 30, 0xffffffff));
+
+    // A new bitmap of the same size, made after the old one is freed, may take its address.
+    for (std::uint32_t colour : {0xff00ff00u, 0xffff0000u, 0xff00ff00u}) {
+        f.frame();
+        bitmap->setBitmapData(nullptr);
+        data.reset();
+        data = std::make_shared<BitmapData>(64, 48, true, colour);
+        bitmap->setBitmapData(data);
+        EXPECT_TRUE(colorNear(f.frame(), 140, 30, colour));
+    }
 }
 
 TEST(RenderCache, StillTextIsCopiedAndLooksAsDrawnAndChangesShowAtOnce) {
