@@ -4,9 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/fs/Amf3.h"
 
+#include "../tests/support/ValueCycles.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 using platform::Amf3;
@@ -26,39 +27,6 @@ const ClassAliasRegistry& aliases() {
         return r;
     }();
     return registry;
-}
-
-// A stream may make values that refer to themselves, which reference counting never frees.
-void releaseCycles(const Value& root) {
-    std::vector<Value> pending{root};
-    std::vector<Value> containers;
-    std::unordered_set<const void*> seen;
-    while (!pending.empty()) {
-        Value v = pending.back();
-        pending.pop_back();
-        const void* key = v.arrayData() ? static_cast<const void*>(v.arrayData())
-                                        : static_cast<const void*>(v.objectData());
-        if (!key || !seen.insert(key).second)
-            continue;
-        containers.push_back(v);
-        if (auto* a = v.arrayData()) {
-            for (const auto& item : a->items)
-                pending.push_back(item);
-            for (const auto& entry : a->named)
-                pending.push_back(entry.second);
-        } else {
-            for (const auto& entry : v.objectData()->fields)
-                pending.push_back(entry.second);
-        }
-    }
-    for (auto& c : containers) {
-        if (auto* a = c.arrayData()) {
-            a->items.clear();
-            a->named.clear();
-        } else {
-            c.objectData()->fields.clear();
-        }
-    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/fs/Amf3.h"
 #include "platform/core/Log.h"
 #include "platform/fs/ValuePrinter.h"
+#include "support/ValueCycles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 using platform::Amf3;
@@ -31,39 +31,6 @@ Value versionData(const char* version, int interactions, bool rated, bool rateLa
     return Value::typedObject(
         "VersionData",
         {{"version", version}, {"interactions", interactions}, {"rated", rated}, {"rateLater", rateLater}});
-}
-
-// Values that refer to themselves are never freed by reference counting; tests empty them.
-void releaseCycles(const Value& root) {
-    std::vector<Value> pending{root};
-    std::vector<Value> containers;
-    std::unordered_set<const void*> seen;
-    while (!pending.empty()) {
-        Value v = pending.back();
-        pending.pop_back();
-        const void* key = v.arrayData() ? static_cast<const void*>(v.arrayData())
-                                        : static_cast<const void*>(v.objectData());
-        if (!key || !seen.insert(key).second)
-            continue;
-        containers.push_back(v);
-        if (auto* a = v.arrayData()) {
-            for (const auto& item : a->items)
-                pending.push_back(item);
-            for (const auto& entry : a->named)
-                pending.push_back(entry.second);
-        } else {
-            for (const auto& entry : v.objectData()->fields)
-                pending.push_back(entry.second);
-        }
-    }
-    for (auto& c : containers) {
-        if (auto* a = c.arrayData()) {
-            a->items.clear();
-            a->named.clear();
-        } else {
-            c.objectData()->fields.clear();
-        }
-    }
 }
 
 // A "preferences" record: an anonymous object whose "versions" is a Vector.<VersionData>.
