@@ -626,8 +626,9 @@ bool Renderer::rasterise(ShapeEntry& e, const Matrix& m, const Rectangle& bounds
 bool Renderer::drawCached(ShapeEntry& e, const Matrix& m, const Rectangle& bounds,
                           const ColorTransform& color, std::uint64_t content, Target& t, double alpha,
                           const Painter& paint) {
-    if (e.raster && sameLinear(e.rasterMatrix, m) && sameFraction(e.rasterMatrix, m) &&
-        e.rasterColor == color && e.rasterContent == content && e.rasterAntialias == t.antialias) {
+    const bool sameLook = e.raster && sameLinear(e.rasterMatrix, m) && e.rasterColor == color &&
+                          e.rasterContent == content && e.rasterAntialias == t.antialias;
+    if (sameLook && sameFraction(e.rasterMatrix, m)) {
         ++_stats.rasterHits;
         if (!e.rasterOpaqueKnown) {
             // Found on the first reuse rather than in the frame that rasterised (already a slow
@@ -651,6 +652,14 @@ bool Renderer::drawCached(ShapeEntry& e, const Matrix& m, const Rectangle& bound
     e.lastColor = color;
     e.lastContent = content;
     e.lastRevision = e.revision;
+    if (sameLook && !still) {
+        // Only moving, by a fraction of a pixel: while it moves the copy goes to the nearest whole
+        // pixel (at most half a pixel off); once it rests it is drawn exactly again.
+        ++_stats.rasterHits;
+        ++_stats.snappedCopies;
+        paintRaster(e, m, t, alpha);
+        return true;
+    }
     if (still && rasterise(e, m, bounds, color, content, t, paint)) {
         paintRaster(e, m, t, alpha);
         return true;
@@ -663,16 +672,17 @@ bool Renderer::drawCached(ShapeEntry& e, const Matrix& m, const Rectangle& bound
 
 void Renderer::paintRaster(ShapeEntry& e, const Matrix& m, Target& t, double alpha) {
     cairo_identity_matrix(t.cr);
-    cairo_set_source_surface(t.cr, e.raster.get(), std::floor(m.tx) + e.rasterX,
-                             std::floor(m.ty) + e.rasterY);
+    // Where the raster's corner goes: exact when the translation has the raster's own fraction of a
+    // pixel, else the nearest whole pixel.
+    const double x = std::round(m.tx - fraction(e.rasterMatrix.tx)) + e.rasterX;
+    const double y = std::round(m.ty - fraction(e.rasterMatrix.ty)) + e.rasterY;
+    cairo_set_source_surface(t.cr, e.raster.get(), x, y);
     cairo_pattern_set_filter(cairo_get_source(t.cr), CAIRO_FILTER_NEAREST);
     if (alpha < 1) {
         cairo_paint_with_alpha(t.cr, alpha);
     } else if (!e.rasterOpaque.empty() && cairo_get_operator(t.cr) == CAIRO_OPERATOR_OVER) {
         // Over an opaque pixel the result is that pixel, and a copy is far cheaper than a blend (a
         // backdrop is most of a frame's pixels): the core is copied, the rim around it blended.
-        const double x = std::floor(m.tx) + e.rasterX;
-        const double y = std::floor(m.ty) + e.rasterY;
         const IntRect& core = e.rasterOpaque;
         ++_stats.opaqueCores;
         cairo_save(t.cr);

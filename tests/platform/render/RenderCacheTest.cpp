@@ -93,7 +93,7 @@ TEST(RenderCache, WhatChangesDecidesWhatIsRedrawn) {
         {"nothing", [](Shape&) {}, false},
         {"whole-pixel move", [](Shape& s) { s.setX(s.x() + 3); }, false},
         {"alpha", [](Shape& s) { s.setAlpha(0.5); }, false},
-        {"sub-pixel move", [](Shape& s) { s.setX(s.x() + 0.5); }, true},
+        {"sub-pixel move", [](Shape& s) { s.setX(s.x() + 0.5); }, false},
         {"rotation", [](Shape& s) { s.setRotation(10); }, true},
         {"scale", [](Shape& s) { s.setScale(1.5); }, true},
         {"new content", [](Shape& s) { s.graphics().drawCircle(10, 10, 5); }, true},
@@ -131,6 +131,38 @@ TEST(RenderCache, ContentThatKeepsMovingIsDrawnFromItsPathsUntilItRests) {
     f.frame(); // and copied from then on
     EXPECT_EQ(f.renderer.stats().vectorRasters, 2u);
     EXPECT_EQ(f.renderer.stats().rasterHits, 1u);
+}
+
+TEST(RenderCache, ContentMovingByFractionsOfAPixelIsCopiedToTheNearestPixelUntilItRests) {
+    Frames f;
+    auto s = star(60, 60, 0x3366cc);
+    f.stage->addChild(s);
+    f.frame();
+    f.frame();
+    const auto before = f.renderer.stats();
+    auto drawnAt = [&](double x) {
+        auto stage = rendertest::whiteStage(240, 160);
+        auto same = star(60, 60, 0x3366cc);
+        same->setX(x);
+        stage->addChild(same);
+        return rendertest::render(*stage);
+    };
+    struct Step {
+        double x;
+        double shownAt;
+    };
+    for (const Step& step : {Step{0.3, 0}, Step{0.6, 1}, Step{2.2, 2}, Step{2.7, 3}}) {
+        SCOPED_TRACE(step.x);
+        s->setX(step.x);
+        EXPECT_LE(rendertest::compare(f.frame(), drawnAt(step.shownAt), 0).maxChannel, 0);
+    }
+    auto moving = f.renderer.stats();
+    EXPECT_EQ(moving.snappedCopies - before.snappedCopies, 4u);
+    EXPECT_EQ(moving.vectorDraws + moving.vectorRasters, before.vectorDraws + before.vectorRasters);
+
+    // At rest it is drawn where it is.
+    EXPECT_LE(rendertest::compare(f.frame(), drawnAt(2.7), 2).maxChannel, 3);
+    EXPECT_EQ(f.renderer.stats().vectorRasters, moving.vectorRasters + 1);
 }
 
 TEST(RenderCache, ABitmapFillFollowsItsBitmap) {
