@@ -278,6 +278,8 @@ void Renderer::sweep() {
 
 void Renderer::renderStage(const Stage& stage, Canvas& canvas) {
     beginFrame();
+    _rasterBudget = std::max(MIN_RASTER_BUDGET_BYTES,
+                             std::size_t(RASTER_BUDGET_SCREENS * canvas.width() * canvas.height() * 4));
     ContextPtr cr(cairo_create(canvas.surface()));
     cairo_antialias_t aa = antialiasForStage(stage.quality);
     cairo_set_antialias(cr.get(), aa);
@@ -594,7 +596,7 @@ bool Renderer::rasterise(ShapeEntry& e, const Matrix& m, const Rectangle& bounds
     if (r.empty() || area > MAX_RASTER_AREA)
         return false;
     const std::size_t bytes = std::size_t(area) * 4;
-    if (_rasterBytes - e.rasterBytes + bytes > RASTER_BUDGET_BYTES)
+    if (_rasterBytes - e.rasterBytes + bytes > _rasterBudget)
         return false;
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width(), r.height()));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)

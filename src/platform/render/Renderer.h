@@ -45,9 +45,13 @@ struct RenderOptions {
 // its bitmaps and the filters stay the same.
 class Renderer {
 public:
-    // The largest shape raster kept (device pixels), and the memory all of them may take.
+    // The largest shape raster kept (device pixels).
     static constexpr double MAX_RASTER_AREA = 2048.0 * 2048.0;
-    static constexpr std::size_t RASTER_BUDGET_BYTES = std::size_t{128} << 20;
+    // The memory all cached rasters may take: so many screens' worth of the stage's pixels, and at
+    // least the minimum. A busy scene needs about a third of it; the rest holds the rasters of a screen
+    // being left until they are swept.
+    static constexpr double RASTER_BUDGET_SCREENS = 16;
+    static constexpr std::size_t MIN_RASTER_BUDGET_BYTES = std::size_t{64} << 20;
     // The least area of a raster's opaque core that is copied rather than blended (device pixels).
     static constexpr int MIN_OPAQUE_CORE_AREA = 256 * 256;
     // Cache entries not used for this many frames are dropped; the sweep runs this often.
@@ -212,6 +216,7 @@ private:
     Stats _stats;
     std::uint64_t _frame = 0;
     std::size_t _rasterBytes = 0;
+    std::size_t _rasterBudget = MIN_RASTER_BUDGET_BYTES;
     bool _warnedUnknownFilter = false;
     std::unordered_map<const DisplayObject*, ShapeEntry> _shapes;
     std::unordered_map<const DisplayObject*, LayerEntry> _layers;

@@ -428,3 +428,25 @@ TEST(RenderCache, StillTextIsCopiedAndLooksAsDrawnAndChangesShowAtOnce) {
         EXPECT_LE(rendertest::compare(after, reference, 2).maxChannel, 3);
     }
 }
+
+TEST(RenderCache, RastersBeyondTheBudgetAreDrawnFromTheirPaths) {
+    // Eight large shapes on a small stage: their rasters would take more than the least budget.
+    const int side = 1500;
+    const double each = double(side + 4) * (side + 4) * 4;
+    const int fit = int(double(Renderer::MIN_RASTER_BUDGET_BYTES) / each);
+    ASSERT_LT(fit, 8);
+    auto stage = rendertest::whiteStage(100, 100);
+    for (int i = 0; i < 8; ++i) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(0x102030 * std::uint32_t(i + 1));
+        s->graphics().drawRect(-side / 2.0, -side / 2.0, side, side);
+        stage->addChild(s);
+    }
+    Renderer renderer;
+    Canvas canvas(100, 100);
+    renderer.renderStage(*stage, canvas);
+    renderer.renderStage(*stage, canvas);
+    EXPECT_EQ(renderer.cachedRasters(), std::size_t(fit));
+    EXPECT_EQ(renderer.stats().vectorDraws, std::size_t(2 * (8 - fit)));
+    EXPECT_TRUE(colorNear(canvas, 10, 10, 0xff000000 | (0x102030 * 8)));
+}
