@@ -248,7 +248,7 @@ void Renderer::install() {
 
 std::size_t Renderer::cachedRasters() const {
     return std::size_t(
-        std::count_if(_shapes.begin(), _shapes.end(), [](const auto& e) { return bool(e.second.raster); }));
+        std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return bool(e.second.raster); }));
 }
 
 void Renderer::beginFrame() {
@@ -259,10 +259,10 @@ void Renderer::beginFrame() {
 }
 
 void Renderer::sweep() {
-    for (auto it = _shapes.begin(); it != _shapes.end();) {
+    for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second.owner.expired() || it->second.lastUsed + KEEP_FRAMES < _frame) {
             _rasterBytes -= it->second.rasterBytes;
-            it = _shapes.erase(it);
+            it = _entries.erase(it);
         } else {
             ++it;
         }
@@ -413,7 +413,7 @@ void Renderer::drawNode(const DisplayObject& obj, const Matrix& m, Target& t, co
     IntRect savedClip = t.clip;
     if (mask && !hasChildren(*mask)) {
         if (const Graphics* g = graphicsOf(*mask)) {
-            ShapeEntry* entry = nullptr;
+            CacheEntry* entry = nullptr;
             auto program = programFor(*mask, *g, &entry);
             if (program->isSingleFill()) {
                 Matrix mm = maskMatrix(obj, m, *mask);
@@ -435,7 +435,7 @@ void Renderer::drawNode(const DisplayObject& obj, const Matrix& m, Target& t, co
         const bool leaf = !hasChildren(obj);
         bool layer = mask || filtered || (!leaf && (alpha < 1 || ct));
         if (!layer && leaf && ct) {
-            ShapeEntry* entry = nullptr;
+            CacheEntry* entry = nullptr;
             const Graphics* g = graphicsOf(obj);
             auto program = g ? programFor(obj, *g, &entry) : nullptr;
             layer = !canTakeColorDirectly(obj, program.get());
@@ -479,13 +479,13 @@ void Renderer::drawContent(const DisplayObject& obj, const Matrix& m, Target& t,
 // --- shapes ---
 
 std::shared_ptr<const ShapeProgram> Renderer::programFor(const DisplayObject& owner, const Graphics& g,
-                                                         ShapeEntry** entry) {
+                                                         CacheEntry** entry) {
     *entry = entryFor(owner);
     if (!*entry) {
         ++_stats.programsCompiled;
         return ShapeProgram::compile(g);
     }
-    ShapeEntry& e = **entry;
+    CacheEntry& e = **entry;
     if (!e.program || e.revision != g.revision()) {
         e.program = ShapeProgram::compile(g);
         e.revision = g.revision();
@@ -497,14 +497,14 @@ std::shared_ptr<const ShapeProgram> Renderer::programFor(const DisplayObject& ow
     return e.program;
 }
 
-Renderer::ShapeEntry* Renderer::entryFor(const DisplayObject& owner) {
+Renderer::CacheEntry* Renderer::entryFor(const DisplayObject& owner) {
     std::weak_ptr<const EventDispatcher> weak = owner.weak_from_this();
     if (weak.expired())
         return nullptr; // not shared-owned: nothing identifies it from one frame to the next
-    ShapeEntry& e = _shapes[&owner];
+    CacheEntry& e = _entries[&owner];
     if (e.owner.expired() || !sameOwner(e.owner, weak)) {
         _rasterBytes -= e.rasterBytes;
-        e = ShapeEntry{};
+        e = CacheEntry{};
         e.owner = weak;
     }
     e.lastUsed = _frame;
@@ -589,7 +589,7 @@ void Renderer::emitPaints(cairo_t* cr, const ShapeProgram& program, const Matrix
     cairo_new_path(cr);
 }
 
-bool Renderer::rasterise(ShapeEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
+bool Renderer::rasterise(CacheEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
                          std::uint64_t content, Target& t, const Painter& paint) {
     IntRect r = IntRect::around(m.transformRect(bounds), 2);
     const double area = double(r.width()) * double(r.height());
@@ -625,7 +625,7 @@ bool Renderer::rasterise(ShapeEntry& e, const Matrix& m, const Rectangle& bounds
     return true;
 }
 
-bool Renderer::drawCached(ShapeEntry& e, const Matrix& m, const Rectangle& bounds,
+bool Renderer::drawCached(CacheEntry& e, const Matrix& m, const Rectangle& bounds,
                           const ColorTransform& color, std::uint64_t content, Target& t, double alpha,
                           const Painter& paint) {
     const bool sameLook = e.raster && sameLinear(e.rasterMatrix, m) && e.rasterColor == color &&
@@ -672,7 +672,7 @@ bool Renderer::drawCached(ShapeEntry& e, const Matrix& m, const Rectangle& bound
     return false;
 }
 
-void Renderer::paintRaster(ShapeEntry& e, const Matrix& m, Target& t, double alpha) {
+void Renderer::paintRaster(CacheEntry& e, const Matrix& m, Target& t, double alpha) {
     cairo_identity_matrix(t.cr);
     // Where the raster's corner goes: exact when the translation has the raster's own fraction of a
     // pixel, else the nearest whole pixel.
@@ -710,7 +710,7 @@ void Renderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const
                             double alpha, const ColorTransform* ct) {
     if (g.empty())
         return;
-    ShapeEntry* entry = nullptr;
+    CacheEntry* entry = nullptr;
     auto program = programFor(owner, g, &entry);
     if (program->empty())
         return;
@@ -771,13 +771,12 @@ void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, Target& t, doub
     // A scaled or turned bitmap is resampled each time it is drawn (a full-screen backdrop at the
     // screen's scale costs milliseconds); one that stays put is resampled once and copied after.
     if (_vectorCaching && !pixelExact(m) && &data != _drawTarget)
-        if (ShapeEntry* entry = entryFor(bitmap)) {
+        if (CacheEntry* entry = entryFor(bitmap)) {
             // Another bitmap in the object, even one made where a freed one stood, is new content.
             if (entry->bitmap.lock().get() != &data) {
                 entry->bitmap = bitmap.bitmapData();
                 ++entry->bitmapChanges;
             }
-            entry->revision = data.revision();
             const std::uint64_t content = (entry->bitmapChanges * 0x9e3779b97f4a7c15ull) ^ data.revision() ^
                                           (std::uint64_t(filter) << 60);
             if (drawCached(*entry, m, data.rect(), ColorTransform{}, content, t, alpha,
@@ -806,7 +805,7 @@ void Renderer::drawText(const TextField& tf, const Matrix& m, Target& t, double 
     // frame costs more than a copy. Only a fade that scales the text's alpha can be left to the copy.
     const bool fadeScales = !ct || (ct->alphaOffset == 0 && ct->alphaMultiplier <= 1);
     if (_vectorCaching && !t.maskMode && fadeScales)
-        if (ShapeEntry* entry = entryFor(tf)) {
+        if (CacheEntry* entry = entryFor(tf)) {
             const Rgba c = colorOf(tf.defaultTextFormat().color, 1, ct);
             if (drawCached(*entry, m, {tf.boxX(), 0, tf.boxWidth(), tf.boxHeight()},
                            ct ? *ct : ColorTransform{}, _text->drawSignature(tf), t, alpha,
@@ -834,7 +833,7 @@ void Renderer::addDeviceBounds(const DisplayObject& obj, const Matrix& m, Bounds
     } else if (const auto* tf = dynamic_cast<const TextField*>(&obj)) {
         add(m.transformRect({tf->boxX(), 0, tf->boxWidth(), tf->boxHeight()}), 1);
     } else if (const Graphics* g = graphicsOf(obj); g && !g->empty()) {
-        ShapeEntry* entry = nullptr;
+        CacheEntry* entry = nullptr;
         auto program = programFor(obj, *g, &entry);
         if (!program->empty())
             add(m.transformRect(program->bounds()), 2);
@@ -872,7 +871,7 @@ std::uint64_t Renderer::layerSignature(const DisplayObject& obj) {
             mix(h, data->revision() * 2 + (data->disposed() ? 1 : 0));
         }
     } else if (const Graphics* g = graphicsOf(obj); g && !g->empty()) {
-        ShapeEntry* entry = nullptr;
+        CacheEntry* entry = nullptr;
         mix(h, programFor(obj, *g, &entry)->bitmapSignature());
     }
     if (const auto& mask = obj.mask()) {

@@ -45,7 +45,7 @@ struct RenderOptions {
 // its bitmaps and the filters stay the same.
 class Renderer {
 public:
-    // The largest shape raster kept (device pixels).
+    // The largest raster kept (device pixels).
     static constexpr double MAX_RASTER_AREA = 2048.0 * 2048.0;
     // The memory all cached rasters may take: so many screens' worth of the stage's pixels, and at
     // least the minimum. A busy scene needs about a third of it; the rest holds the rasters of a screen
@@ -62,9 +62,9 @@ public:
     struct Stats {
         std::uint64_t frames = 0;
         std::uint64_t programsCompiled = 0; // Graphics turned into paint lists
-        std::uint64_t vectorRasters = 0;    // shapes rasterised into the cache
+        std::uint64_t vectorRasters = 0;    // shapes, text and resampled bitmaps rasterised into the cache
         std::uint64_t vectorDraws = 0;      // shapes drawn from their paths
-        std::uint64_t rasterHits = 0;       // shapes copied from the cache
+        std::uint64_t rasterHits = 0;       // rasters copied from the cache
         std::uint64_t opaqueCores = 0;      // cached rasters whose opaque core was copied, not blended
         std::uint64_t snappedCopies = 0;    // copies of moving content put at the nearest whole pixel
         std::uint64_t layers = 0;           // offscreen layers drawn
@@ -133,10 +133,11 @@ private:
         const std::vector<std::shared_ptr<BitmapFilter>>* filters = nullptr;
         const DisplayObject* mask = nullptr;
     };
-    struct ShapeEntry {
+    // What the cache keeps for one shape, text field or bitmap object.
+    struct CacheEntry {
         std::weak_ptr<const EventDispatcher> owner;
-        std::uint64_t revision = 0;
-        std::shared_ptr<const ShapeProgram> program;
+        std::uint64_t revision = 0;                  // of a shape's graphics
+        std::shared_ptr<const ShapeProgram> program; // a shape's paint list
         std::uint64_t lastUsed = 0;
         // The cached raster and what it was drawn for.
         SurfacePtr raster;
@@ -191,16 +192,16 @@ private:
     using Painter = std::function<void(cairo_t*, const Matrix&)>;
     // Draws the content from its cached raster, rasterising it first when it is worth it; false when
     // the caller must draw it directly. `content` changes whenever what the pixels show changes.
-    bool drawCached(ShapeEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
+    bool drawCached(CacheEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
                     std::uint64_t content, Target& t, double alpha, const Painter& paint);
-    void paintRaster(ShapeEntry& e, const Matrix& m, Target& t, double alpha);
-    bool rasterise(ShapeEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
+    void paintRaster(CacheEntry& e, const Matrix& m, Target& t, double alpha);
+    bool rasterise(CacheEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
                    std::uint64_t content, Target& t, const Painter& paint);
     // The cache entry of a shared-owned object (a new one when the object is new); null otherwise.
-    ShapeEntry* entryFor(const DisplayObject& owner);
+    CacheEntry* entryFor(const DisplayObject& owner);
 
     std::shared_ptr<const ShapeProgram> programFor(const DisplayObject& owner, const Graphics& g,
-                                                   ShapeEntry** entry);
+                                                   CacheEntry** entry);
     cairo_surface_t* surfaceFor(const BitmapData& bitmap);
     // The box the object's visible subtree may touch on the device, filter spreads included.
     void addDeviceBounds(const DisplayObject& obj, const Matrix& m, BoundsAccumulator& acc);
@@ -218,7 +219,7 @@ private:
     std::size_t _rasterBytes = 0;
     std::size_t _rasterBudget = MIN_RASTER_BUDGET_BYTES;
     bool _warnedUnknownFilter = false;
-    std::unordered_map<const DisplayObject*, ShapeEntry> _shapes;
+    std::unordered_map<const DisplayObject*, CacheEntry> _entries;
     std::unordered_map<const DisplayObject*, LayerEntry> _layers;
     BitmapSurfaces _bitmaps;
     // While drawing into a bitmap: that bitmap, and a copy of its pixels for the tree to show.
