@@ -79,6 +79,8 @@ public:
     std::optional<std::string> getText(const std::string& id) const;
 
     std::size_t length() const { return _items.size(); }
+    // Every item declared, in order (what a check of the files on disk walks).
+    const std::vector<std::shared_ptr<Item>>& items() const { return _items; }
     std::size_t bytesLoaded() const;
     std::size_t bytesTotal() const;
     bool disposed() const { return _disposed; }

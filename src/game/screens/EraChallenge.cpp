@@ -324,8 +324,10 @@ void EraChallenge::tick(double deltaTime) {
     if (_paused)
         return;
     Voriri::tick(deltaTime);
-    if (_activeChallenge && _activeChallenge->active)
-        _activeChallenge->tick(deltaTime);
+    // The game may end its run inside its own tick, and the run's end disposes it: it stays alive
+    // until its tick returns.
+    if (const auto running = _activeChallenge; running && running->active)
+        running->tick(deltaTime);
 }
 
 void EraChallenge::disposeChallenge() {

@@ -32,6 +32,21 @@ public:
     ArtContract& labels(std::string path, std::vector<std::string> labels, bool inOrder = false);
     // A clip at `path` with at least `frames` frames.
     ArtContract& minFrames(std::string path, int frames);
+    // A container at `path` with at least `count` children (a pool of looks or places).
+    ArtContract& minChildren(std::string path, int count);
+    // Every child of the container at `path` holds a clip at `childPath` ("" the child itself) with
+    // every label: the members of a pool that the code treats alike.
+    ArtContract& eachChild(std::string path, std::string childPath, std::vector<std::string> labels = {});
+
+    // One gap between the art and the contract: the item's path and, when the object is there but
+    // wrong, what it lacks ("label 'hit'", "5 frames", "2 children", "text field", "clip").
+    struct Gap {
+        std::string scope; // "" = the root clip
+        std::string path;
+        std::string lacks;
+        // "path" or "path:lacks", the short form a game's log line names.
+        std::string shortForm() const;
+    };
 
     // The problems, or an empty list when the package honours the contract.
     std::vector<std::string> check(const ArtPackage& package) const;
@@ -40,6 +55,8 @@ public:
     std::vector<std::string> check(DisplayObject& root) const;
     // Loads the package file first; a load failure is the one problem reported.
     std::vector<std::string> checkFile(const std::filesystem::path& file) const;
+    // The root-scope gaps of an instance, in short form, for a game checking the art it was given.
+    std::vector<Gap> gaps(DisplayObject& root) const;
 
 private:
     struct Item {
@@ -49,9 +66,18 @@ private:
         std::vector<std::string> labels;
         bool inOrder = false;
         int minFrames = 0;
+        int minChildren = 0;
+        bool eachChild = false;
+        std::string childPath;
+    };
+    struct Problem {
+        Gap gap;
+        std::string text;
     };
 
-    void checkItem(const Item& item, DisplayObject& top, std::vector<std::string>& problems) const;
+    void checkItem(const Item& item, DisplayObject& top, std::vector<Problem>& problems) const;
+    std::vector<Problem> rootProblems(DisplayObject& root) const;
+    void checkEachChild(const Item& item, DisplayObject& top, std::vector<Problem>& problems) const;
 
     std::string _scope;
     std::vector<Item> _items;

@@ -32,6 +32,10 @@ public:
     }
     // Follows a path of names separated by '/' ("eye_left/pupil/pupil").
     std::shared_ptr<DisplayObject> findByPath(std::string_view path) const;
+    // The object at `path` as a `T`, or null when it is missing or of another kind.
+    template <class T> std::shared_ptr<T> findAs(std::string_view path) const {
+        return std::dynamic_pointer_cast<T>(findByPath(path));
+    }
     // Index of the child, or -1.
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(const DisplayObject* child, std::size_t index);

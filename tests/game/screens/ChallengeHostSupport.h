@@ -89,6 +89,9 @@ public:
     using Setup = StubSetup;
     static inline Setup next;
     static inline StubChallenge* last = nullptr;
+    // Counts the games made: a freed game's address may be reused by the next one.
+    static inline int made = 0;
+    const int serial = ++made;
 
     StubChallenge() : _setup(next) {
         needsCountDown = _setup.needsCountDown;

@@ -90,7 +90,7 @@ TEST_F(GamePanelFlowTest, AFailThatFoundTheFactShowsItsCardThenTheScoreboard) {
 TEST_F(GamePanelFlowTest, ReplayStartsANewRun) {
     user().addFact(host_test::StubChallenge::ID, false);
     playFromTheGoalsPanel();
-    auto* first = &game();
+    const int first = game().serial;
     game().finish(true, 12);
     ASSERT_TRUE(driver.stepUntil([&] { return onScoreboard(); }, 600));
     const int hosts = builds(game::ScreenID::ERA_CHALLENGE);
@@ -98,7 +98,8 @@ TEST_F(GamePanelFlowTest, ReplayStartsANewRun) {
     tap(*panel()->leftButton());
     ASSERT_TRUE(driver.stepUntil([&] { return panel() != nullptr; }, 60));
     EXPECT_EQ(builds(game::ScreenID::ERA_CHALLENGE), hosts + 1) << "a new host";
-    EXPECT_NE(host_test::StubChallenge::last, first) << "a new game";
+    ASSERT_NE(host_test::StubChallenge::last, nullptr);
+    EXPECT_NE(host_test::StubChallenge::last->serial, first) << "a new game";
     EXPECT_EQ(panel()->currMode().value_or(""), GamePanel::ACHIEVEMENTS) << "a best is stored now";
     EXPECT_FALSE(Voriri::sbDramaPlayed);
     EXPECT_EQ(Voriri::highscoreAtStart, Value(12));

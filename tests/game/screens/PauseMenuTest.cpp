@@ -148,7 +148,7 @@ TEST_F(PauseMenuTest, QuitGoesToTheErasOfTheRunWithoutEndingIt) {
 
 TEST_F(PauseMenuTest, RestartStartsTheSameChallengeAfreshInANewHost) {
     playThenPause();
-    auto* first = &game();
+    const int first = game().serial;
     const auto firstHost = host();
     tapOption(0);
     EXPECT_EQ(
@@ -157,7 +157,8 @@ TEST_F(PauseMenuTest, RestartStartsTheSameChallengeAfreshInANewHost) {
     ASSERT_TRUE(driver.stepUntil([&] { return panel() != nullptr; }, 60));
     EXPECT_NE(host(), firstHost);
     EXPECT_EQ(builds(ScreenID::ERA_CHALLENGE), 2);
-    EXPECT_NE(host_test::StubChallenge::last, first) << "a new game";
+    ASSERT_NE(host_test::StubChallenge::last, nullptr);
+    EXPECT_NE(host_test::StubChallenge::last->serial, first) << "a new game";
     EXPECT_EQ(Voriri::currentChallengeID.value_or(""), host_test::StubChallenge::ID);
     EXPECT_EQ(Voriri::currentEraID.value_or(""), era());
     EXPECT_EQ(panel()->currMode().value_or(""), GamePanel::ACHIEVEMENTS) << "the new run's goals";

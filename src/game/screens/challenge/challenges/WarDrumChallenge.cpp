@@ -18,8 +18,7 @@
 #include "game/screens/challenge/challenges/ui/ScreenArea.h"
 #include "game/screens/challenge/challenges/utils/MidiPlayback.h"
 #include "game/screens/challenge/challenges/utils/MidiPlaybackEvent.h"
-#include "game/user/User.h"
-#include "platform/core/Log.h"
+#include "platform/art/ArtContract.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 
@@ -30,12 +29,10 @@ namespace game {
 
 using framework::App;
 using platform::DisplayObject;
-using platform::Log;
 using platform::MovieClip;
 
 namespace {
 
-constexpr const char* LIB = "lib";
 constexpr const char* DRUM_SOLO = "drum_solo";
 constexpr const char* NOTE_DATA = "noteData";
 constexpr const char* AMBIENCE = "ambience";
@@ -47,10 +44,6 @@ constexpr const char* HIGH_LANE = "beatUI/highBeats";
 constexpr const char* LOW_LANE = "beatUI/lowBeats";
 constexpr const char* UNIT_BASIC = " Streak";
 constexpr const char* UNIT_DETAIL = "";
-
-std::shared_ptr<MovieClip> clipAt(const std::shared_ptr<MovieClip>& root, std::string_view path) {
-    return root ? std::dynamic_pointer_cast<MovieClip>(root->findByPath(path)) : nullptr;
-}
 
 void takeNoInput(DisplayObject& object) {
     object.setMouseEnabled(false);
@@ -64,7 +57,26 @@ ChallengeInfo& WarDrumChallenge::challengeInfo() {
     return *Challenges::getChallengeInfoByID(ID);
 }
 
-WarDrumChallenge::WarDrumChallenge() = default;
+const platform::ArtContract& WarDrumChallenge::artContract() {
+    static const platform::ArtContract contract = [] {
+        platform::ArtContract c;
+        for (const char* path : {"background", "fire/flames/flameParticles", "fire/fireBurst", "fire/eagle",
+                                 "drum", "scoreboard_icon", "meter"})
+            c.clip(path);
+        c.minFrames("meter/arrow/numbers", MAX_MULTIPLIER);
+        for (const char* lane : {HIGH_LANE, LOW_LANE}) {
+            // Every member of a lane's pool is a marker that moves by its "zone" and shows its state.
+            c.minChildren(lane, 1);
+            c.eachChild(lane, "", {ZONE_LABEL});
+            c.eachChild(lane, "state", {NOTE_STATE_NORMAL, NOTE_STATE_HIT, NOTE_STATE_MISS});
+        }
+        c.eachChild(LOW_LANE, "state/factoid");
+        return c;
+    }();
+    return contract;
+}
+
+WarDrumChallenge::WarDrumChallenge() : AbstractChallenge(ID, NAME, RESULT_UNIT) {}
 
 WarDrumChallenge::~WarDrumChallenge() {
     stopListeningToNotes();
@@ -73,99 +85,33 @@ WarDrumChallenge::~WarDrumChallenge() {
 }
 
 void WarDrumChallenge::init() {
-    const std::string& art = App::settings().assetPath;
-    const char* audio = framework::AppSettings::PATH_AUDIO;
-    assets->addSWF(LIB, art, "challenges/WarDrum");
-    assets->addAudio(DRUM_SOLO, audio, "challenges/WarDrum_Drums.mp3");
-    assets->addText(NOTE_DATA, audio, "challenges/WarDrumNoteData.csv");
-    assets->addSWF(AMBIENCE, audio, "challenges/WarDrum_Ambience");
-    assets->addSWF(FIRE_LOOP, audio, "challenges/WarDrum_FireLoop");
-    assets->addAudio(MISS, audio, "challenges/WarDrum_Miss.mp3");
-    assets->addAudio(STREAK, audio, "challenges/WarDrum_StreakHit.mp3");
-    assets->addAudio(STREAK_INCREASE, audio, "challenges/WarDrum_StreakIncrease.mp3");
+    addArt("challenges/WarDrum");
+    addSound(DRUM_SOLO, "challenges/WarDrum_Drums.mp3");
+    assets->addText(NOTE_DATA, framework::AppSettings::PATH_AUDIO, "challenges/WarDrumNoteData.csv");
+    addLoop(AMBIENCE, "challenges/WarDrum_Ambience");
+    addLoop(FIRE_LOOP, "challenges/WarDrum_FireLoop");
+    addSound(MISS, "challenges/WarDrum_Miss.mp3");
+    addSound(STREAK, "challenges/WarDrum_StreakHit.mp3");
+    addSound(STREAK_INCREASE, "challenges/WarDrum_StreakIncrease.mp3");
     AbstractChallenge::init();
 }
 
 // Build ---------------------------------------------------------------------------------------------
 
 void WarDrumChallenge::build() {
-    auto lib = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(LIB));
-    _artMissing = !checkArt(lib);
-    if (!_artMissing)
+    if (auto lib = acceptArt())
         buildScene(lib);
-
-    auto sound = [&](const char* id) {
-        auto s = assets->getAudio(id);
-        return s ? s : std::make_shared<framework::BasicSound>();
-    };
     _drumSoloAudio = sound(DRUM_SOLO);
     _missAudio = sound(MISS);
     _streakAudio = sound(STREAK);
     _streakIncreaseAudio = sound(STREAK_INCREASE);
-    if (auto clip = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(FIRE_LOOP)))
-        _fireLoopAudio =
-            std::make_shared<AmbientSound>(FIRE_LOOP, std::make_shared<framework::AudioSWF>(clip));
-    if ((_ambienceClip = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(AMBIENCE)))) {
-        if (!_ambienceClip->hasLabel(STOP_LABEL))
-            Log::write(std::string(NAME) + "missing 'ambience:" + STOP_LABEL + "'");
-        ambience =
-            std::make_shared<AmbientSound>(AMBIENCE, std::make_shared<framework::AudioSWF>(_ambienceClip));
-    }
+    _fireLoopAudio = loop(FIRE_LOOP);
+    useAmbience(AMBIENCE);
+    // The ambience package is sent to its "stop" frame when the game goes.
+    if ((_ambienceClip = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(AMBIENCE))) &&
+        !_ambienceClip->hasLabel(STOP_LABEL))
+        log(std::string("missing 'ambience:") + STOP_LABEL + "'");
     AbstractChallenge::build();
-}
-
-bool WarDrumChallenge::checkArt(const std::shared_ptr<MovieClip>& lib) {
-    std::vector<std::string> missing;
-    auto need = [&](std::string_view path) {
-        auto clip = clipAt(lib, path);
-        if (!clip)
-            missing.push_back(std::string(path));
-        return clip;
-    };
-    if (!lib) {
-        missing.push_back(LIB);
-    } else {
-        for (const char* path : {"background", "fire/flames/flameParticles", "fire/fireBurst", "fire/eagle",
-                                 "drum", "scoreboard_icon"})
-            need(path);
-        if (auto numbers = need("meter/arrow/numbers"); numbers && numbers->totalFrames() < MAX_MULTIPLIER)
-            missing.push_back("meter/arrow/numbers:" + std::to_string(MAX_MULTIPLIER) + " frames");
-        if (auto meter = need("meter"); meter && !(meter->height() > 0))
-            missing.push_back("meter:height");
-        for (const char* lanePath : {HIGH_LANE, LOW_LANE}) {
-            auto lane = need(lanePath);
-            if (!lane)
-                continue;
-            const std::string at = lanePath;
-            if (lane->numChildren() == 0) {
-                missing.push_back(at + "/marker");
-                continue;
-            }
-            // Every marker moves by its lane's first "zone"; it must lie past frame 1 and before the end.
-            auto first = std::dynamic_pointer_cast<MovieClip>(lane->getChildAt(0));
-            const int zone = first ? first->frameOfLabel(ZONE_LABEL) : 0;
-            if (!first || zone <= 1 || zone >= first->totalFrames())
-                missing.push_back(at + "/" + (first ? first->name() : std::string("marker")) + ":" +
-                                  ZONE_LABEL);
-            for (const auto& child : lane->children()) {
-                const std::string markerAt = at + "/" + child->name();
-                auto marker = std::dynamic_pointer_cast<MovieClip>(child);
-                auto state = marker ? marker->getChildAs<MovieClip>("state") : nullptr;
-                if (!state) {
-                    missing.push_back(markerAt + "/state");
-                    continue;
-                }
-                for (const char* label : {NOTE_STATE_NORMAL, NOTE_STATE_HIT, NOTE_STATE_MISS})
-                    if (!state->hasLabel(label))
-                        missing.push_back(markerAt + "/state:" + label);
-                if (lanePath == LOW_LANE && !state->getChildByName("factoid"))
-                    missing.push_back(markerAt + "/state/factoid");
-            }
-        }
-    }
-    for (const auto& name : missing)
-        Log::write(std::string(NAME) + "missing '" + name + "'");
-    return missing.empty();
 }
 
 void WarDrumChallenge::place(const std::shared_ptr<DisplayObject>& clip, double x, double y) {
@@ -178,23 +124,23 @@ void WarDrumChallenge::place(const std::shared_ptr<DisplayObject>& clip, double 
 void WarDrumChallenge::buildScene(const std::shared_ptr<MovieClip>& lib) {
     const double w = ScreenArea::width();
     const double h = ScreenArea::height();
-    const double k = std::max(w / DESIGN_WIDTH, h / DESIGN_HEIGHT);
+    const double k = ScreenArea::coverScale();
 
-    auto background = clipAt(lib, "background");
+    auto background = lib->findAs<MovieClip>("background");
     background->setScale(k);
     place(background, w / 2 - background->width() / 2, 0);
 
-    auto fire = clipAt(lib, "fire");
+    auto fire = lib->findAs<MovieClip>("fire");
     buildFire(fire);
     fire->setScale(k);
     place(fire, w / 2, fire->y() * k);
 
-    auto drum = clipAt(lib, "drum");
+    auto drum = lib->findAs<MovieClip>("drum");
     drum->setScale(k);
     place(drum, w / 2, DRUM_Y_SHARE * h);
     _drumTimeline = std::make_shared<framework::Timeline>(drum);
 
-    _beatUI = clipAt(lib, "beatUI");
+    _beatUI = lib->findAs<MovieClip>("beatUI");
     _beatUI->setScale(k);
     place(_beatUI, w / 2, h);
 
@@ -202,16 +148,16 @@ void WarDrumChallenge::buildScene(const std::shared_ptr<MovieClip>& lib) {
     _midiPlayback =
         std::make_shared<MidiPlayback>(noteData.value_or(""), NOTE_PREVIEW_TIME, NOTE_POST_HIT_TIME);
     if (!_midiPlayback->lastNote())
-        Log::write(std::string(NAME) + "the note data holds no notes: the run goes on until it is left");
+        log("the note data holds no notes: the run goes on until it is left");
 
-    _highBeats = clipAt(_beatUI, "highBeats");
-    _lowBeats = clipAt(_beatUI, "lowBeats");
+    _highBeats = _beatUI->findAs<MovieClip>("highBeats");
+    _lowBeats = _beatUI->findAs<MovieClip>("lowBeats");
     initBeats(_highBeats, _highPool);
     initBeats(_lowBeats, _lowPool);
 
-    buildMeter(clipAt(lib, "meter"));
+    buildMeter(lib->findAs<MovieClip>("meter"));
 
-    _scoreboard = std::make_shared<ChallengeScoreboard>(uiLib, clipAt(lib, "scoreboard_icon"),
+    _scoreboard = std::make_shared<ChallengeScoreboard>(uiLib, lib->findAs<MovieClip>("scoreboard_icon"),
                                                         ChallengeScoreboard::DISPLAY_MODE_DETAIL);
     _scoreboard->setScale(k);
     _scoreboard->setY(0);
@@ -222,8 +168,8 @@ void WarDrumChallenge::buildScene(const std::shared_ptr<MovieClip>& lib) {
 }
 
 void WarDrumChallenge::buildFire(const std::shared_ptr<MovieClip>& fire) {
-    auto flames = clipAt(fire, "flames");
-    auto particles = clipAt(flames, "flameParticles");
+    auto flames = fire->findAs<MovieClip>("flames");
+    auto particles = flames->findAs<MovieClip>("flameParticles");
     // The looks are rasterised and taken out; the same clip then holds the live flames.
     _flames = std::make_unique<ParticleEmitter>(particles, FLAMES_PARTICLES, FLAMES_EMIT_INTERVAL);
     particles->removeChildren();
@@ -234,10 +180,10 @@ void WarDrumChallenge::buildFire(const std::shared_ptr<MovieClip>& fire) {
 
     fire->play();
     flames->play();
-    _fireBurst = clipAt(fire, "fireBurst");
+    _fireBurst = fire->findAs<MovieClip>("fireBurst");
     _fireBurst->play();
     _fireBurst->setAlpha(0);
-    auto eagle = clipAt(fire, "eagle");
+    auto eagle = fire->findAs<MovieClip>("eagle");
     _fireEagle = std::make_shared<framework::Timeline>(eagle);
     eagle->setAlpha(0);
 }
@@ -260,17 +206,15 @@ void WarDrumChallenge::initBeats(const std::shared_ptr<MovieClip>& lane, std::ve
 }
 
 void WarDrumChallenge::buildMeter(const std::shared_ptr<MovieClip>& meter) {
-    const double w = ScreenArea::width();
-    const double h = ScreenArea::height();
-    const double k = std::max(w / DESIGN_WIDTH, h / DESIGN_HEIGHT);
+    const double k = ScreenArea::coverScale();
     // The arrow moves in the meter's own units, so its travel is the meter's own height: the arrow
     // stays on the meter at any scale.
     _meterRange = METER_RANGE_SHARE * meter->height();
     meter->setScale(k);
     place(meter, meter->x() * k, METER_Y * k);
     _meterTop = METER_TOP;
-    _meterArrow = clipAt(meter, "arrow");
-    _meterNumbers = clipAt(_meterArrow, "numbers");
+    _meterArrow = meter->findAs<MovieClip>("arrow");
+    _meterNumbers = _meterArrow->findAs<MovieClip>("numbers");
     _meterArrowTimeline = std::make_shared<framework::Timeline>(_meterArrow);
     _meterNumbers->gotoAndStop(1);
     _meterArrow->setY(_meterTop + _meterRange);
@@ -281,7 +225,7 @@ void WarDrumChallenge::buildMeter(const std::shared_ptr<MovieClip>& meter) {
 
 void WarDrumChallenge::open() {
     AbstractChallenge::open();
-    if (_artMissing || _disposed)
+    if (artBroken() || disposed())
         return;
     _midiPlayback->addEventListener(MidiPlaybackEvent::NOTE_PREVIEW, this,
                                     &WarDrumChallenge::onMidiNotePreview);
@@ -297,8 +241,7 @@ void WarDrumChallenge::open() {
         const double needed = _midiPlayback->getNoteTimeOffset(*last) + NOTE_POST_HIT_TIME;
         if (_drumSoloAudio->length() / 1000 <= needed) {
             _clockFollowsTrack = false;
-            Log::write(std::string(NAME) +
-                       "the drum track ends before the last note: the note clock counts frames");
+            log("the drum track ends before the last note: the note clock counts frames");
         }
     }
     addEventListener(platform::MouseEvent::MOUSE_DOWN, this, &WarDrumChallenge::onMouseDown);
@@ -310,18 +253,14 @@ double WarDrumChallenge::trackSeconds() const {
     return _drumSoloAudio->position() / 1000 - START_DELAY;
 }
 
-void WarDrumChallenge::tick(double deltaTime) {
-    if (_disposed || _ended)
+void WarDrumChallenge::update(double deltaTime) {
+    if (_phase == Phase::Closed)
         return;
-    if (_artMissing) {
-        endWithoutArt();
-        return;
-    }
     if (_clockFollowsTrack)
         _midiPlayback->tick(deltaTime, trackSeconds());
     else
         _midiPlayback->tick(deltaTime);
-    if (_disposed)
+    if (disposed())
         return;
     updateActiveNotes();
     updateDrumDip(deltaTime);
@@ -329,20 +268,14 @@ void WarDrumChallenge::tick(double deltaTime) {
     _flames->tick(deltaTime);
     if (_fireBurst->alpha() > 0)
         _fireBurst->setAlpha(std::max(0.0, _fireBurst->alpha() - FIRE_BURST_DECAY * deltaTime));
-    if (_closeFuse > 0) {
+    if (_phase == Phase::Closing) {
         _closeFuse -= deltaTime;
-        // Last: closing may hand the run over and dispose this game.
-        if (_closeFuse <= 0)
+        if (_closeFuse <= 0) {
+            _phase = Phase::Closed;
+            // Last: closing may hand the run over and dispose this game.
             close();
+        }
     }
-}
-
-void WarDrumChallenge::endWithoutArt() {
-    _artMissing = false;
-    _ended = true; // nothing of the scene is there to tick
-    Voriri::setChallengeResult(ChallengeResult(0, RESULT_UNIT, false));
-    fail();
-    close();
 }
 
 void WarDrumChallenge::backgroundTick(double deltaTime) {
@@ -358,7 +291,7 @@ void WarDrumChallenge::setPaused(bool paused) {
     if (_midiPlayback)
         _midiPlayback->setPaused(paused);
     AbstractChallenge::setPaused(paused);
-    if (_artMissing || _ended || _disposed || !_drumSoloAudio)
+    if (artBroken() || disposed() || !_drumSoloAudio)
         return;
     if (paused) {
         if (_musicStarted)
@@ -373,9 +306,8 @@ void WarDrumChallenge::setPaused(bool paused) {
 }
 
 void WarDrumChallenge::dispose() {
-    if (_disposed)
+    if (disposed())
         return;
-    _disposed = true;
     removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &WarDrumChallenge::onMouseDown);
     removeChildren();
     if (_midiPlayback)
@@ -427,8 +359,8 @@ void WarDrumChallenge::onMidiNotePreview(MidiPlaybackEvent& event) {
     Marker* marker = getUnusedNote(low);
     if (!marker) {
         // The art's pool is smaller than the song's densest stretch: this note goes unshown.
-        Log::write(std::string(NAME) + "no free marker in " + (low ? LOW_LANE : HIGH_LANE) + "; note " +
-                   std::to_string(event.note->noteType) + " skipped");
+        log(std::string("no free marker in ") + (low ? LOW_LANE : HIGH_LANE) + "; note " +
+            std::to_string(event.note->noteType) + " skipped");
         return;
     }
     auto& lane = low ? _lowBeats : _highBeats;
@@ -440,7 +372,7 @@ void WarDrumChallenge::onMidiNotePreview(MidiPlaybackEvent& event) {
     _activeNotes.push_back(marker);
 
     if (_midiPlayback->currentTime() >= FACT_FROM_TIME && event.note->noteType < LOW_LANE_MAX_NOTE &&
-        !_factoidNote && marker->factoid && !App::user()->hasFact(ID)) {
+        !_factoidNote && marker->factoid && !hasFact()) {
         marker->factoid->setVisible(true);
         _factoidNote = marker;
     }
@@ -503,13 +435,13 @@ void WarDrumChallenge::onMidiNotePostHit(MidiPlaybackEvent& event) {
 
 void WarDrumChallenge::onMidiLastNote(MidiPlaybackEvent&) {
     stopListeningToNotes();
-    Voriri::setChallengeResult(ChallengeResult(_scoreboard->points_detail(), RESULT_UNIT, true));
-    pass();
+    finish(ChallengeResult(_scoreboard->points_detail(), RESULT_UNIT, true));
+    _phase = Phase::Closing;
     _closeFuse = CLOSE_TIME;
 }
 
 void WarDrumChallenge::onMouseDown(platform::MouseEvent&) {
-    if (paused() || _disposed || _ended)
+    if (paused() || disposed() || _phase == Phase::Closed)
         return;
     _drumTimeline->gotoAndStop(1);
     _drumTimeline->play();
@@ -540,7 +472,7 @@ void WarDrumChallenge::judge(Marker* marker, bool hit) {
         updateScore(true);
         if (_factoidNote == marker) {
             _factoidNote = nullptr;
-            App::user()->addFact(ID);
+            findFact();
         }
         return;
     }
@@ -561,11 +493,6 @@ double WarDrumChallenge::meterLevel() const {
 }
 
 void WarDrumChallenge::updateScore(bool hit) {
-    User& user = *App::user();
-    auto award = [&](const char* goal) {
-        if (!user.hasAchievement(goal))
-            user.addAchievement(goal);
-    };
     if (hit) {
         ++_hitStreak;
         if (_hitStreak == ACHV_STREAK1_HITS)

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace platform {
+class ArtContract;
 class DisplayObject;
 class MouseEvent;
 } // namespace platform
@@ -33,10 +34,14 @@ class ParticleEmitter;
 // miss breaks the streak, drains the meter and dips the drums. Once the song has run 30 s, the next
 // low dot carries the fact. No time limit and no failing: 2 s after the last note's hit window has
 // passed, the run ends as passed with its points.
-class WarDrumChallenge : public AbstractChallenge {
+class WarDrumChallenge final : public AbstractChallenge {
 public:
+    // A run: Playing (dots come and taps are judged) → Closing (the last note's window has passed; the
+    // result stands and the game closes CLOSE_TIME later) → Closed.
+    enum class Phase { Playing, Closing, Closed };
+
     static constexpr const char* ID = ChallengeID::WAR_DRUM;
-    static constexpr const char* NAME = "[WarDrumChallenge] ";
+    static constexpr const char* NAME = "WarDrumChallenge";
 
     static constexpr const char* ACHV_SCORE1 = "warDrum_score1";
     static constexpr const char* ACHV_SCORE2 = "warDrum_score2";
@@ -82,8 +87,6 @@ public:
     static constexpr int FLAMES_EMIT_INTERVAL = 2;
     static constexpr double CLOSE_TIME = 2;
     static constexpr double DRUM_Y_SHARE = 0.7;
-    static constexpr double DESIGN_WIDTH = 1136;
-    static constexpr double DESIGN_HEIGHT = 768;
 
     static constexpr const char* NOTE_STATE_NORMAL = "normal";
     static constexpr const char* NOTE_STATE_HIT = "hit";
@@ -92,16 +95,16 @@ public:
     static constexpr const char* STOP_LABEL = "stop";
     static constexpr const char* RESULT_UNIT = "Points";
 
-    static const char* id() { return ID; }
     // The one record of this challenge, as the registry holds it.
     static ChallengeInfo& challengeInfo();
+    static const platform::ArtContract& artContract();
+    const platform::ArtContract& contract() const override { return artContract(); }
 
     WarDrumChallenge();
     ~WarDrumChallenge() override;
 
     void init() override;
     void open() override;
-    void tick(double deltaTime) override;
     void backgroundTick(double deltaTime) override;
     void setPaused(bool paused) override;
     void dispose() override;
@@ -111,6 +114,7 @@ public:
 
 protected:
     void build() override;
+    void update(double deltaTime) override;
 
 private:
     // One dot of a lane's pool: the art's clip and what it is showing now.
@@ -122,13 +126,11 @@ private:
         std::shared_ptr<MidiNote> midiNote; // none while the marker is free
     };
 
-    bool checkArt(const std::shared_ptr<platform::MovieClip>& lib);
     void buildScene(const std::shared_ptr<platform::MovieClip>& lib);
     void buildFire(const std::shared_ptr<platform::MovieClip>& fire);
     void initBeats(const std::shared_ptr<platform::MovieClip>& lane, std::vector<Marker>& pool);
     void buildMeter(const std::shared_ptr<platform::MovieClip>& meter);
     void place(const std::shared_ptr<platform::DisplayObject>& clip, double x, double y);
-    void endWithoutArt();
 
     void onMidiNotePreview(MidiPlaybackEvent& event);
     void onMidiNotePostHit(MidiPlaybackEvent& event);
@@ -158,16 +160,12 @@ private:
     double _meterRange = 0;
     double _meterArrowTargetY = METER_TOP;
     double _beatMissFadeFuse = 0;
+    Phase _phase = Phase::Playing;
     double _closeFuse = 0;
     bool _musicStarted = false;
-    // The art lacked something the game needs: the run ends at once with 0 points.
-    bool _artMissing = false;
-    // The run was ended for want of art; nothing ticks any more.
-    bool _ended = false;
     // The note clock follows the drum track unless the track is too short to reach the end.
     bool _clockFollowsTrack = true;
     bool _listeningToNotes = false;
-    bool _disposed = false;
 
     std::vector<Marker> _highPool;
     std::vector<Marker> _lowPool;
