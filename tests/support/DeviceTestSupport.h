@@ -5,6 +5,7 @@
 #include "platform/testing/HeadlessDriver.h"
 
 #include "support/TempFolder.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-
-inline std::string readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every test starts from the device's defaults, headless, with its own application and storage
 // folders and a main loop on the virtual clock.

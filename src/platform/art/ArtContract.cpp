@@ -97,7 +97,8 @@ ArtContract& ArtContract::minChildren(std::string path, int count) {
     return *this;
 }
 
-ArtContract& ArtContract::eachChild(std::string path, std::string childPath, std::vector<std::string> labels) {
+ArtContract& ArtContract::eachChild(std::string path, std::string childPath,
+                                    std::vector<std::string> labels) {
     Item item;
     item.scope = _scope;
     item.path = std::move(path);
@@ -126,8 +127,7 @@ void ArtContract::checkEachChild(const Item& item, DisplayObject& top, std::vect
             member.path = item.childPath;
             std::vector<Problem> found;
             checkItem(member, *child, found);
-            const std::string base =
-                (item.path.empty() ? "" : item.path + "/") + child->name();
+            const std::string base = (item.path.empty() ? "" : item.path + "/") + child->name();
             const std::string path = item.childPath.empty() ? base : base + "/" + item.childPath;
             for (auto& problem : found) {
                 problem.gap.path = path;
@@ -183,9 +183,9 @@ void ArtContract::checkItem(const Item& item, DisplayObject& top, std::vector<Pr
         auto container = std::dynamic_pointer_cast<DisplayObjectContainer>(object);
         const auto count = container ? static_cast<int>(container->numChildren()) : 0;
         if (count < item.minChildren)
-            report(std::to_string(item.minChildren) + " children",
-                   " has " + std::to_string(count) + " children, needs at least " +
-                       std::to_string(item.minChildren));
+            report(std::to_string(item.minChildren) + " children", " has " + std::to_string(count) +
+                                                                       " children, needs at least " +
+                                                                       std::to_string(item.minChildren));
     }
     for (auto it = moved.rbegin(); it != moved.rend(); ++it)
         it->first->gotoAndStop(it->second);

@@ -1,5 +1,7 @@
 #include "WarDrumTestSupport.h"
 
+#include "game/user/UserEvent.h"
+
 #include "game/screens/challenge/ChallengeInfo.h"
 #include "game/user/User.h"
 #include "platform/art/ArtContract.h"
@@ -194,12 +196,18 @@ TEST_F(WarDrumTest, AMissDrainsAThirdOfTheMeterAndAHundredthMoreNeverBelowEmpty)
 TEST_F(WarDrumTest, GoalsAlreadyHeldAreLeftAlone) {
     user().addAchievement(WarDrumChallenge::ACHV_SCORE1);
     auto g = openAlone();
-    log.clear();
+    std::vector<std::string> granted;
+    const auto listener =
+        user().addEventListener(game::UserEvent::ACHIEVEMENT_ADDED, [&](platform::Event& e) {
+            granted.push_back(static_cast<game::UserEvent&>(e).data.get("achievementID").toString());
+        });
     for (int i = 0; i < 60; ++i)
         Probe::score(*g, true);
-    EXPECT_EQ(log.count("NEW ACHIEVEMENT"), 0u) << "no host listens here";
-    EXPECT_TRUE(user().hasAchievement(WarDrumChallenge::ACHV_SCORE3));
-    EXPECT_TRUE(user().hasAchievement(WarDrumChallenge::ACHV_SCORE1));
+    user().removeEventListener(game::UserEvent::ACHIEVEMENT_ADDED, listener);
+    EXPECT_EQ(granted,
+              (std::vector<std::string>{WarDrumChallenge::ACHV_STREAK1, WarDrumChallenge::ACHV_SCORE2,
+                                        WarDrumChallenge::ACHV_SCORE3}))
+        << "each goal granted once, in the order reached; the one held is not granted again";
 }
 
 // The meter's arrow ------------------------------------------------------------------------------

@@ -27,17 +27,10 @@ bool holdsAll(std::initializer_list<const char*> goals) {
     return true;
 }
 
-std::string lastEnd(const host_test::RecordingTracker& tracker) {
-    for (auto it = tracker.calls.rbegin(); it != tracker.calls.rend(); ++it)
-        if (it->rfind("end Challenge: ", 0) == 0)
-            return *it;
-    return "";
-}
-
 } // namespace
 
 TEST_F(WarDrumTest, APlayerWhoHitsEveryNoteEarnsEveryGoalAndFindsTheFact) {
-    startDrumPlaying();
+    playGame();
     const int taps = playScripted([](const auto&) { return true; });
     EXPECT_EQ(taps, 83) << "one tap per note of the song";
     ASSERT_EQ(overlayID(), ScreenID::FACT_DETAILS);
@@ -52,13 +45,13 @@ TEST_F(WarDrumTest, APlayerWhoHitsEveryNoteEarnsEveryGoalAndFindsTheFact) {
     EXPECT_TRUE(user().hasFact(WarDrumChallenge::ID));
     EXPECT_TRUE(log.contains("NEW FACT FOUND!: warDrum"));
     EXPECT_TRUE(log.contains("NEW ACHIEVEMENT!: warDrum_streak1"));
-    EXPECT_NE(lastEnd(*tracker).find("found_fact: true"), std::string::npos) << lastEnd(*tracker);
-    EXPECT_NE(lastEnd(*tracker).find("new_achievements: 4"), std::string::npos) << lastEnd(*tracker);
+    EXPECT_NE(lastEnd().find("found_fact: true"), std::string::npos) << lastEnd();
+    EXPECT_NE(lastEnd().find("new_achievements: 4"), std::string::npos) << lastEnd();
     EXPECT_FALSE(log.contains("no free marker")) << "the art's pools hold the song's densest stretch";
 }
 
 TEST_F(WarDrumTest, APlayerWhoNeverTapsPassesWithNoPointsAndTheRunClosesTwoSecondsAfterTheEnd) {
-    startDrumPlaying();
+    playGame();
     int passingAt = -1, closingAt = -1;
     for (int frame = 0; frame < 3000 && closingAt < 0; ++frame) {
         driver.step();
@@ -78,27 +71,27 @@ TEST_F(WarDrumTest, APlayerWhoNeverTapsPassesWithNoPointsAndTheRunClosesTwoSecon
     EXPECT_FALSE(user().hasAchievement(WarDrumChallenge::ACHV_SCORE1));
     EXPECT_FALSE(user().hasAchievement(WarDrumChallenge::ACHV_STREAK1));
     EXPECT_FALSE(log.contains("NEW FACT FOUND!"));
-    EXPECT_NE(lastEnd(*tracker).find("found_fact: false"), std::string::npos) << lastEnd(*tracker);
+    EXPECT_NE(lastEnd().find("found_fact: false"), std::string::npos) << lastEnd();
     // The run's fact is recorded at the end all the same, and its card shows.
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
     EXPECT_TRUE(user().hasFact(WarDrumChallenge::ID));
 }
 
 TEST_F(WarDrumTest, APlayerWhoHitsOnlyTheFactMarkerFindsTheFactInPlay) {
-    startDrumPlaying();
+    playGame();
     const int taps = playScripted([](const Probe::Shown& m) { return m.factoid; });
     EXPECT_EQ(taps, 1);
     ASSERT_TRUE(log.contains("NEW FACT FOUND!: warDrum"));
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_EQ(Voriri::challengeResult()->score, 1) << "one hit on an empty meter";
-    EXPECT_NE(lastEnd(*tracker).find("found_fact: true"), std::string::npos) << lastEnd(*tracker);
+    EXPECT_NE(lastEnd().find("found_fact: true"), std::string::npos) << lastEnd();
     EXPECT_FALSE(user().hasAchievement(WarDrumChallenge::ACHV_SCORE1));
 }
 
 TEST_F(WarDrumTest, PauseAndResumeKeepTheDrumTracksPosition) {
     useNotes(noteFile({{1, 36}, {2, 42}, {3, 36}, {4, 42}, {5, 36}, {6, 42}}));
-    startDrumPlaying();
-    auto& drumTrack = Probe::drum(drum());
+    playGame();
+    auto& drumTrack = Probe::drum(current());
     EXPECT_TRUE(drumTrack.isPlaying());
     driver.step(150);
     const double before = drumTrack.position();
@@ -111,7 +104,7 @@ TEST_F(WarDrumTest, PauseAndResumeKeepTheDrumTracksPosition) {
     driver.step(120);
     EXPECT_EQ(drumTrack.position(), held) << "paused, the drums hold still";
     EXPECT_TRUE(drumTrack.paused());
-    EXPECT_DOUBLE_EQ(Probe::clock(drum()).currentTime(), held / 1000 - 3);
+    EXPECT_DOUBLE_EQ(Probe::clock(current()).currentTime(), held / 1000 - 3);
 
     press(game::PlaceholderPause::RESUME);
     ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 400)) << "behind the countdown";
@@ -132,7 +125,7 @@ TEST_F(WarDrumTest, ASongDenserThanTheMarkerPoolSkipsTheNotesItCannotShow) {
         dense.push_back({1 + i * 0.125, 36});
     dense.push_back({4, 42});
     useNotes(noteFile(dense));
-    startDrumPlaying();
+    playGame();
     const int taps = playScripted([](const auto&) { return true; }, 900);
     EXPECT_EQ(log.count("[WarDrumChallenge] no free marker in beatUI/lowBeats; note 36 skipped"), 4u);
     EXPECT_EQ(taps, 9);
@@ -149,7 +142,7 @@ TEST_F(WarDrumTest, ANoteFileWithUnreadableRecordsPlaysTheNotesItCanRead) {
                                "2, x, Note_on_c, y, z, w\n"
                                "0, 0, Header, 1\n";
     useNotes(noteFile({{1, 36}, {2, 42}}, broken));
-    startDrumPlaying();
+    playGame();
     const int taps = playScripted([](const auto&) { return true; }, 900);
     EXPECT_EQ(taps, 2);
     ASSERT_TRUE(Voriri::challengeResult());
@@ -165,7 +158,7 @@ TEST_F(WarDrumTest, ArtWithoutItsMeterEndsTheRunWithNoPoints) {
     art.replace(art.find(meter), meter.size(), "\"name\": \"gauge\"");
     swapFiles({{ART_PATH, art}});
 
-    startDrumRun();
+    openGame();
     EXPECT_TRUE(log.contains("[WarDrumChallenge] missing 'meter'"));
     press(game::PlaceholderGamePanel::PLAY);
     ASSERT_TRUE(runToResult(400)) << testing::PrintToString(log.lines());
@@ -179,7 +172,7 @@ TEST_F(WarDrumTest, ADrumTrackShorterThanTheSongLetsTheClockCountFramesSoTheRunS
     const std::string shortTrack((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     swapFiles({{"assets/audio/challenges/WarDrum_Drums.mp3", shortTrack},
                {NOTE_PATH, noteFile({{1, 36}, {2, 42}})}});
-    startDrumPlaying();
+    playGame();
     EXPECT_TRUE(log.contains("[WarDrumChallenge] the drum track ends before the last note"));
     const int taps = playScripted([](const auto&) { return true; }, 900);
     EXPECT_EQ(taps, 2);

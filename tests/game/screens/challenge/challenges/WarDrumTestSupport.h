@@ -4,7 +4,7 @@
 // swap single files of the generated assets (another note file, broken art), a way into the game's
 // private state, and a scripted player that taps when a dot stands in its hit ring.
 
-#include "../../ChallengeHostSupport.h"
+#include "support/GameFixture.h"
 
 #include "framework/display/Timeline.h"
 #include "framework/media/BasicSound.h"
@@ -136,21 +136,16 @@ private:
 constexpr const char* NOTE_PATH = "assets/audio/challenges/WarDrumNoteData.csv";
 constexpr const char* ART_PATH = "assets/sd/challenges/WarDrum.art";
 
-class WarDrumTest : public host_test::ChallengeHostTest {
+class WarDrumTest : public game_test::GameFixture<game::WarDrumChallenge> {
 protected:
-    void SetUp() override {
-        ChallengeHostTest::SetUp();
-        game::Challenges::registerClass(game::WarDrumChallenge::ID,
-                                        [] { return std::make_shared<game::WarDrumChallenge>(); });
-    }
+    void SetUp() override { GameFixture::SetUp(); }
     void TearDown() override {
         if (_alone)
             _alone->dispose();
         _alone.reset();
         if (_ui)
             _ui->dispose();
-        ChallengeHostTest::TearDown();
-        game::Challenges::unregisterClass(game::WarDrumChallenge::ID);
+        GameFixture::TearDown();
     }
 
     // From now on the application folder swaps these files (paths under the application folder).
@@ -159,25 +154,6 @@ protected:
         files.setFolder(platform::FileSystem::Root::Application, _swapped->path());
     }
     void useNotes(const std::string& csv) { swapFiles({{NOTE_PATH, csv}}); }
-
-    // Through the host: up to the goals panel.
-    void startDrumRun() {
-        framework::App::state().callScreen(
-            game::ScreenID::ERA_CHALLENGE,
-            platform::Value::object({{"challenge", game::WarDrumChallenge::ID}, {"era", "earlyamerica"}}));
-        ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == game::ScreenID::GAME_PANEL; }, 60));
-    }
-    // Closes the goals panel and runs the countdown out: the drum track has just started.
-    void startDrumPlaying() {
-        startDrumRun();
-        press(game::PlaceholderGamePanel::PLAY);
-        ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 400));
-    }
-    game::WarDrumChallenge& drum() {
-        auto g = std::dynamic_pointer_cast<game::WarDrumChallenge>(host()->activeChallenge());
-        EXPECT_TRUE(g);
-        return *g;
-    }
 
     // Without the host: the game loaded, built and opened, never ticked by anyone but the test.
     std::shared_ptr<game::WarDrumChallenge> openAlone() {

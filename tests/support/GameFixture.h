@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/screens/ChallengeHostSupport.h"
+#include "game/screens/challenge/AbstractChallenge.h"
+#include "platform/media/Sound.h"
+#include "platform/media/SoundMixer.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game_test {
+
+// Silence of the given length, as a loaded sound: long enough to watch a play start and stop.
+inline std::shared_ptr<framework::BasicSound> silentSound(double seconds = 0.5) {
+    auto sound = std::make_shared<platform::Sound>();
+    sound->loadSamples(
+        std::vector<std::int16_t>(static_cast<std::size_t>(seconds * platform::SoundMixer::SAMPLE_RATE), 0));
+    return std::make_shared<framework::BasicSound>(sound);
+}
+
+// The last "end Challenge: …" call the tracker recorded (the run's summary), or "".
+inline std::string lastEndOfChallenge(const host_test::RecordingTracker& tracker) {
+    for (auto it = tracker.calls.rbegin(); it != tracker.calls.rend(); ++it)
+        if (it->rfind("end Challenge: ", 0) == 0)
+            return *it;
+    return "";
+}
+
+// One mini-game played through the real host and overlays on the headless driver, as a player
+// reaches it: the era's challenge screen, its goals panel, the countdown, then play.
+template <class Game> class GameFixture : public host_test::ChallengeHostTest {
+protected:
+    // Through the host up to the goals panel.
+    void openGame(int frames = 120) { startRun(Game::ID, frames); }
+    // Past the goals panel and the countdown: play has just begun.
+    void playGame() {
+        openGame();
+        press(game::PlaceholderGamePanel::PLAY);
+        ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 400));
+    }
+    // The game the host runs, or null once it is gone.
+    std::shared_ptr<Game> running() const {
+        auto h = host();
+        return h ? std::dynamic_pointer_cast<Game>(h->activeChallenge()) : nullptr;
+    }
+    Game& current() {
+        auto g = running();
+        EXPECT_TRUE(g) << "no " << Game::ID << " running";
+        return *g;
+    }
+    std::string lastEnd() const { return lastEndOfChallenge(*tracker); }
+    // The run has handed over to its result overlay (fact card or scoreboard).
+    bool atResult() const {
+        return overlayID() == game::ScreenID::FACT_DETAILS || overlayMode() == "scoreboard";
+    }
+};
+
+} // namespace game_test
