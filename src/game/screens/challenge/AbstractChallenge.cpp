@@ -15,6 +15,8 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <set>
+
 namespace game {
 
 using framework::App;
@@ -70,8 +72,11 @@ std::shared_ptr<platform::MovieClip> AbstractChallenge::acceptArt() {
         return nullptr;
     }
     const auto gaps = contract().gaps(*lib);
+    // Several items about one missing part make one line.
+    std::set<std::string> logged;
     for (const auto& gap : gaps)
-        log("missing '" + gap.shortForm() + "'");
+        if (logged.insert(gap.shortForm()).second)
+            log("missing '" + gap.shortForm() + "'");
     _artBroken = !gaps.empty();
     return _artBroken ? nullptr : lib;
 }

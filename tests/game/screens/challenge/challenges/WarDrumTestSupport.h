@@ -5,6 +5,7 @@
 // private state, and a scripted player that taps when a dot stands in its hit ring.
 
 #include "support/GameFixture.h"
+#include "support/SwappedAppFolder.h"
 
 #include "framework/display/Timeline.h"
 #include "framework/media/BasicSound.h"
@@ -102,36 +103,6 @@ inline std::string noteFile(const std::vector<std::pair<double, int>>& notes, co
     csv << "2, 0, End_track\n0, 0, End_of_file\n";
     return csv.str();
 }
-
-// A folder that shows the generated application folder through symbolic links, with some files
-// replaced by given contents.
-class SwappedAppFolder {
-public:
-    SwappedAppFolder(const fs::path& base, const std::map<std::string, std::string>& files) {
-        mirror(base, _root.path(), "", files);
-    }
-    const fs::path& path() const { return _root.path(); }
-
-private:
-    static void mirror(const fs::path& from, const fs::path& to, const std::string& prefix,
-                       const std::map<std::string, std::string>& files) {
-        for (const auto& entry : fs::directory_iterator(from)) {
-            const std::string rel = prefix + entry.path().filename().string();
-            const bool swappedInside = std::any_of(
-                files.begin(), files.end(), [&](const auto& f) { return f.first.rfind(rel + "/", 0) == 0; });
-            if (entry.is_directory() && swappedInside) {
-                fs::create_directory(to / entry.path().filename());
-                mirror(entry.path(), to / entry.path().filename(), rel + "/", files);
-            } else if (!files.count(rel)) {
-                fs::create_symlink(entry.path(), to / entry.path().filename());
-            }
-        }
-        for (const auto& [rel, content] : files)
-            if (rel.rfind(prefix, 0) == 0 && rel.find('/', prefix.size()) == std::string::npos)
-                std::ofstream(to / rel.substr(prefix.size()), std::ios::binary) << content;
-    }
-    host_test::TempFolder _root;
-};
 
 constexpr const char* NOTE_PATH = "assets/audio/challenges/WarDrumNoteData.csv";
 constexpr const char* ART_PATH = "assets/sd/challenges/WarDrum.art";
