@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -80,6 +82,8 @@ struct StubSetup {
     int timeLimit = 0; // 0: untimed
     bool needsCountDown = true;
     bool delayOpen = false; // "challengeOpened" comes later, from `openNow`
+    // On its first tick the game leaves the host for this screen, which disposes the game mid-tick.
+    std::string leaveOnTick;
 };
 
 // A mini-game whose player is the test: it grants goals, finds its fact and ends when told.
@@ -93,7 +97,8 @@ public:
     static inline int made = 0;
     const int serial = ++made;
 
-    StubChallenge() : _setup(next) {
+    StubChallenge() : AbstractChallenge(ID, "StubChallenge", "POINTS"), _setup(next) {
+        disposedInOwnTick = false;
         needsCountDown = _setup.needsCountDown;
         last = this;
     }
@@ -109,7 +114,13 @@ public:
             AbstractChallenge::open();
     }
     void openNow() { AbstractChallenge::open(); }
-    void tick(double) override { ++ticks; }
+    void update(double) override {
+        if (!_setup.leaveOnTick.empty()) {
+            framework::App::state().callScreen(std::exchange(_setup.leaveOnTick, ""));
+            disposedInOwnTick = disposed();
+        }
+        ++ticks;
+    }
 
     void grantGoal(int index) {
         const auto* info = game::Challenges::getChallengeInfoByID(ID);
@@ -125,6 +136,8 @@ public:
 
     int ticks = 0;
     bool timedOut = false;
+    // Whether the last game that left mid-tick saw itself disposed before its tick returned.
+    static inline bool disposedInOwnTick = false;
 
 protected:
     void onTimerComplete(platform::Event&) override {

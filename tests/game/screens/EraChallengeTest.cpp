@@ -252,3 +252,14 @@ TEST(ScoreBucket, ScoresFallInWideningRanges) {
     for (const auto& [score, bucket] : rows)
         EXPECT_EQ(EraChallenge::createScoreBucket(score), bucket) << score;
 }
+
+TEST_F(ChallengeHostTest, AGameDisposedInsideItsOwnTickLivesUntilTheTickReturns) {
+    StubChallenge::next.leaveOnTick = ScreenID::ERA_SELECT;
+    startRun();
+    std::weak_ptr<game::AbstractChallenge> running = host()->activeChallenge();
+    press(PlaceholderGamePanel::PLAY);
+    driver.stepUntil([&] { return running.expired(); }, 400);
+    EXPECT_TRUE(StubChallenge::disposedInOwnTick) << "leaving the host disposed the game inside its tick";
+    EXPECT_TRUE(running.expired()) << "the game is gone once its tick has returned";
+    EXPECT_EQ(app->currentScreen()->name(), ScreenID::ERA_SELECT);
+}

@@ -78,6 +78,33 @@ TEST(ArtContract, ChecksALiveInstanceAndPutsItsFramesBack) {
     EXPECT_EQ(root->currentFrame(), 2);
 }
 
+// A pool of three markers, the second of which lacks a state label and the third its state.
+const std::string POOL = package(R"(
+    "Root": {"type": "clip", "children": [{"name": "lane", "symbol": "Lane"}]},
+    "Lane": {"type": "clip", "children": [
+        {"name": "m1", "symbol": "Marker"}, {"name": "m2", "symbol": "Odd"}, {"name": "m3", "symbol": "Bare"}]},
+    "Marker": {"type": "clip", "children": [{"name": "state", "symbol": "State"}]},
+    "Odd": {"type": "clip", "children": [{"name": "state", "symbol": "Half"}]},
+    "Bare": {"type": "clip"},
+    "State": {"type": "clip", "frames": 2, "labels": {"hit": 1, "miss": 2}},
+    "Half": {"type": "clip", "frames": 2, "labels": {"hit": 1}})",
+                                 "Root");
+
+TEST(ArtContract, PoolsNeedEnoughMembersAndEachMemberItsParts) {
+    TempFolder folder;
+    auto root = ArtPackage::load(arttest::writeFile(folder / "pool.art", POOL))->createRoot();
+    ArtContract contract;
+    contract.minChildren("lane", 3).minChildren("lane", 4).eachChild("lane", "state", {"hit", "miss"});
+    EXPECT_THAT(contract.check(*root), ElementsAre("root 'lane' has 3 children, needs at least 4",
+                                                   "root 'lane/m2/state' lacks the label 'miss'",
+                                                   "root 'lane/m3/state' is missing"));
+    std::vector<std::string> gaps;
+    for (const auto& gap : contract.gaps(*root))
+        gaps.push_back(gap.shortForm());
+    EXPECT_THAT(gaps, ElementsAre("lane:4 children", "lane/m2/state:miss", "lane/m3/state"))
+        << "the short forms a game's log lines name";
+}
+
 TEST(ArtContract, AFileThatDoesNotLoadIsOneProblem) {
     TempFolder folder;
     auto problems = ArtContract().child("x").checkFile(arttest::writeFile(folder / "bad.art", "{"));
