@@ -150,6 +150,10 @@ TEST(Challenges, TextsKeepTheirExactSpelling) {
         {ChallengeID::PONY_EXPRESS, "ponyExpress_time3", "Reach the station within 50 seconds."},
         {ChallengeID::COLONIZE_LAND, "colonizeLand_pickaxe", "Use the pickaxe to clear 1 rocks"},
         {ChallengeID::PAN_FOR_GOLD, "pgc_g3", "Collect a mega nugget"},
+        {ChallengeID::WAR_DRUM, "warDrum_score1", "Earn 50 points"},
+        {ChallengeID::WAR_DRUM, "warDrum_score2", "Earn 100 points"},
+        {ChallengeID::WAR_DRUM, "warDrum_score3", "Earn 200 points"},
+        {ChallengeID::WAR_DRUM, "warDrum_streak1", "Hit 15 consecutive beats without missing"},
     };
     for (const Row& row : rows) {
         const ChallengeAchievement* goal =
@@ -157,8 +161,12 @@ TEST(Challenges, TextsKeepTheirExactSpelling) {
         ASSERT_NE(goal, nullptr) << row.goal;
         EXPECT_EQ(goal->description, row.text);
     }
-    EXPECT_EQ(Challenges::getChallengeInfoByID(ChallengeID::BLACKSMITH)->instructions(),
-              "Tap each item  in the correct order.");
+    const std::pair<const char*, const char*> instructions[] = {
+        {ChallengeID::BLACKSMITH, "Tap each item  in the correct order."},
+        {ChallengeID::WAR_DRUM, "Tap the screen in rhythm with the drum dots."},
+    };
+    for (const auto& [id, text] : instructions)
+        EXPECT_EQ(Challenges::getChallengeInfoByID(id)->instructions(), text) << id;
     EXPECT_NE(
         Challenges::getChallengeInfoByID(ChallengeID::PAN_FOR_GOLD)->instructions().find("right.  Collect"),
         std::string::npos);

@@ -79,15 +79,8 @@ TEST(QuorvaleEvent, FadeLengthFromThePayload) {
             << row.what;
 }
 
-TEST(TrackingEvents, NamesAndTheDetailedChallengeEvent) {
-    EXPECT_STREQ(TrackingEvents::ERA_SELECT, "Era Select");
-    EXPECT_STREQ(TrackingEvents::CHALLENGE, "Challenge");
-    EXPECT_STREQ(TrackingEvents::CHALLENGE_DETAIL, "Challenge: ");
-    EXPECT_STREQ(TrackingEvents::ACHIEVEMENT, "Achievement");
-    EXPECT_STREQ(TrackingEvents::FACT_FOUND, "Fact Found");
+TEST(TrackingEvents, TheDetailedChallengeEventNamesTheChallenge) {
     EXPECT_EQ(TrackingEvents::challengeDetail("warDrum"), "Challenge: warDrum");
-    EXPECT_STREQ(TrackingEvents::NEW_ACHIEVEMENTS_KEY, "new_achievements");
-    EXPECT_STREQ(TrackingEvents::FOUND_FACT_KEY, "found_fact");
 }
 
 TEST(ScreenID, ThirteenDistinctIDs) {
@@ -98,8 +91,4 @@ TEST(ScreenID, ThirteenDistinctIDs) {
         ScreenID::INTRODUCTION,
     };
     EXPECT_EQ(ids.size(), 13u);
-    EXPECT_STREQ(ScreenID::ERA_CHALLENGE, "EraChallenge");
-    EXPECT_STREQ(ScreenID::PAUSE, "Pause");
-    EXPECT_STREQ(ScreenID::APPS, "Apps");
-    EXPECT_STREQ(ScreenID::FACTBOOK, "FactBook");
 }

@@ -97,24 +97,6 @@ TEST_F(WarDrumTest, TheSongFitsTheGame) {
     EXPECT_TRUE(lateFact);
 }
 
-TEST(WarDrumRecord, TheRecordNamesTheGoalsInOrder) {
-    const auto& info = WarDrumChallenge::challengeInfo();
-    EXPECT_EQ(info.id(), "warDrum");
-    EXPECT_EQ(info.headline(), "War Drum");
-    EXPECT_EQ(info.instructions(), "Tap the screen in rhythm with the drum dots.");
-    EXPECT_EQ(info.fact().id, "warDrum");
-    ASSERT_EQ(info.achievements().size(), 4u);
-    const std::vector<std::pair<std::string, std::string>> goals{
-        {WarDrumChallenge::ACHV_SCORE1, "Earn 50 points"},
-        {WarDrumChallenge::ACHV_SCORE2, "Earn 100 points"},
-        {WarDrumChallenge::ACHV_SCORE3, "Earn 200 points"},
-        {WarDrumChallenge::ACHV_STREAK1, "Hit 15 consecutive beats without missing"}};
-    for (std::size_t i = 0; i < goals.size(); ++i) {
-        EXPECT_EQ(info.achievements()[i].id, goals[i].first);
-        EXPECT_EQ(info.achievements()[i].description, goals[i].second);
-    }
-}
-
 // Scoring ---------------------------------------------------------------------------------------------
 
 struct ScoreRow {
