@@ -81,6 +81,8 @@ protected:
         for (const char* era : {"earlyamerica", "colonies", "revolution", "frontier", "goldrush"})
             user.playedNarration(era);
         user.setIntroduced(true);
+        // Fact cards of both faces: the tomahawk's fact, the longest, is found.
+        user.addFact(game::ChallengeID::TOMAHAWK_THROW, false);
         if (const char* folder = std::getenv("QUORVALE_SHOTS"); folder && *folder) {
             _shots = folder;
             _presenter = std::make_unique<platform::OffscreenPresenter>(driver.host());
@@ -239,8 +241,10 @@ protected:
             }
             const auto* info = game::Challenges::getChallengeInfoByID(id);
             if (auto prompt = current<game::EraChallenge>()->prompt()) {
-                for (const auto& goal : info->achievements())
-                    prompt->setPrompt(goal.description);
+                // The last goal is often the longest; it shows first.
+                const auto& goals = info->achievements();
+                for (auto goal = goals.rbegin(); goal != goals.rend(); ++goal)
+                    prompt->setPrompt(goal->description);
                 prompt->setPrompt("New Era Unlocked: American Revolution", game::ChallengePrompt::ICON_LOCK);
                 driver.step(game::ChallengePrompt::SLIDE_IN_FRAMES);
                 stop(where + " notice");
