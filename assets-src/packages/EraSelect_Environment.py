@@ -34,6 +34,7 @@ INK = "#3a2410"
 CREAM = "#f4e3c1"
 THUMBNAILS = 5
 THUMB_W, THUMB_H = 190, 180
+LABEL_MARGIN, LABEL_SIZE = 8, 16
 LOCK_W, LOCK_H = 416, 400
 LOCK_FRAMES = 24
 CLOSE_FRAMES = 20
@@ -114,10 +115,10 @@ def midground(pkg):
                 shapes += [rect(x + 30, -140, 6, 140), rect(x + 36, -140, 40, 26)]
         shapes.append(end_fill())
         art = pkg.shape(f"mid.{era}", shapes)
-        sign = labelled_box(pkg, f"mid.{era}.sign", 300, 44, "#6b4a2b", f"{title} {what}", size=18, corner=8)
+        sign = labelled_box(pkg, f"mid.{era}.sign", 380, 44, "#6b4a2b", f"{title} {what}", size=18, corner=8)
         post = pkg.shape(f"mid.{era}.post", [fill("#6b4a2b"), rect(-6, -60, 12, 60), end_fill()])
         parts += [child("", art, x=centre), child("", post, x=centre + 250),
-                  child("", sign, x=centre + 100, y=-104)]
+                  child("", sign, x=centre + 60, y=-104)]
     return pkg.clip("Midground", parts)
 
 
@@ -134,8 +135,13 @@ def foreground(pkg):
 def thumbnail(pkg, index):
     pictures = []
     for cid, name in CHALLENGES:
-        pictures.append(labelled_box(pkg, f"thumb{index}.{cid}", THUMB_W - 16, 60, colour_of(era_of(cid)), name,
-                                     x=8, y=8, size=18, corner=8))
+        # The name keeps a margin of LABEL_MARGIN on each side of its box.
+        box = pkg.shape(f"thumb{index}.{cid}.box", [fill(colour_of(era_of(cid))),
+                                                    round_rect(8, 8, THUMB_W - 16, 60, 8), end_fill()])
+        text = label_text(pkg, f"thumb{index}.{cid}.label", name, size=LABEL_SIZE,
+                          width=THUMB_W - 16 - 2 * LABEL_MARGIN, height=round(LABEL_SIZE * 1.4))
+        pictures.append(pkg.clip(f"thumb{index}.{cid}", [
+            child("", box), child("", text, x=8 + LABEL_MARGIN, y=8 + (60 - round(LABEL_SIZE * 1.4)) / 2)]))
     thumbs = per_frame(pkg, f"Thumb{index}.thumbs", pictures, {cid: i + 1 for i, (cid, _) in enumerate(CHALLENGES)})
     badges, found = [], []
     for era, *_rest in ERAS:
@@ -252,7 +258,8 @@ def panel(pkg, i, close_face):
         child("locked", locked_view(pkg, i)),
         child("close", close_clip, x=290, y=-455),
         child("title", title_clip, y=-485),
-        child("characters", marker, x=-400, y=0),
+        # The figure stands clear of the goals tab below it on the era list.
+        child("characters", marker, x=-395, y=-50),
     ])
 
 

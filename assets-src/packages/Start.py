@@ -64,8 +64,8 @@ def tab_strip(pkg):
         box = pkg.shape(f"tabs.{frame}.box", [fill(colour), round_rect(-20, 0, TAB_W + 20, TAB_H, 18), end_fill()])
         children.append(child("", box, **{"from": frame, "to": frame}))
         if look:
-            children.append(child("", label_text(pkg, f"tabs.{frame}.label", look, size=16, width=TAB_W - 10),
-                                  x=5, y=30, **{"from": frame, "to": frame}))
+            children.append(child("", label_text(pkg, f"tabs.{frame}.label", look, size=15, width=TAB_W),
+                                  x=0, y=30, **{"from": frame, "to": frame}))
     return pkg.clip("TabLooks", children, frames=len(TAB_LOOKS))
 
 

@@ -17,6 +17,7 @@
 #include "game/screens/era/EraData.h"
 #include "game/screens/era/Eras.h"
 #include "game/screens/overlay/PanelMotion.h"
+#include "game/ui/TextFit.h"
 #include "game/user/User.h"
 #include "platform/core/Log.h"
 #include "platform/display/MovieClip.h"
@@ -160,8 +161,16 @@ void FactDetails::setDetails(const FactPanelData& details, const std::optional<s
     if (details.found) {
         _face->setVisible(true);
         auto text = _art.text(_face.get(), "detailsText");
+        if (!_factFormat)
+            _factFormat = text->defaultTextFormat();
+        text->setDefaultTextFormat(*_factFormat);
         text->setAutoSize(platform::TextFieldAutoSize::Center);
         text->setText(details.description);
+        for (auto format = *_factFormat;
+             text->boxHeight() > FACT_TEXT_MAX_HEIGHT && format.size - 1 >= TextFit::MIN_SIZE;) {
+            format.size -= 1;
+            text->setDefaultTextFormat(format);
+        }
         _face->setY(-std::trunc(_face->height() / 2));
         _notFound->setVisible(false);
         _picture->setAlpha(FOUND_PICTURE_ALPHA);

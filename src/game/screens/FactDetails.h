@@ -4,6 +4,7 @@
 #include "framework/motion/BasicTween.h"
 #include "game/screens/ScreenArt.h"
 #include "platform/display/Point.h"
+#include "platform/display/TextField.h"
 
 #include <memory>
 #include <optional>
@@ -47,6 +48,8 @@ public:
     static constexpr double VEIL_ALPHA = 0.5;
     // The challenge picture behind a found fact's text.
     static constexpr double FOUND_PICTURE_ALPHA = 0.25;
+    // The fact text stays this tall at most, inside the card; a longer fact gets smaller type.
+    static constexpr double FACT_TEXT_MAX_HEIGHT = 340;
     static constexpr double DIM_ARROW_ALPHA = 0.25;
 
     static constexpr const char* LIB = "lib";
@@ -110,6 +113,8 @@ private:
     std::shared_ptr<platform::MovieClip> _card;
     // The card's faces, looked up once.
     std::shared_ptr<platform::MovieClip> _face;
+    // The fact text's type as the art gives it, before any card made it smaller.
+    std::optional<platform::TextFormat> _factFormat;
     std::shared_ptr<platform::MovieClip> _notFound;
     std::shared_ptr<platform::MovieClip> _picture;
     std::shared_ptr<platform::MovieClip> _fade;

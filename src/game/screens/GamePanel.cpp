@@ -153,6 +153,10 @@ void GamePanel::init(const Value& params) {
 
     _content = _art.clip(_panel.get(), "content");
     _contentRect = platform::Rectangle{CONTENT_X, CONTENT_Y, CONTENT_WIDTH, CONTENT_HEIGHT};
+    auto instructions = _art.clip(_lib.get(), "instructions");
+    _titleText = _art.text(instructions.get(), "titleText");
+    _descriptionText = _art.text(instructions.get(), "descriptionText");
+    _scoreboardClip = _art.clip(_lib.get(), "scoreboard");
 
     std::string mode = params.get("mode").asString();
     if (mode != ACHIEVEMENTS && mode != INSTRUCTIONS && mode != SCOREBOARD) {
@@ -271,9 +275,8 @@ void GamePanel::buildGoals(bool animate) {
 
 void GamePanel::buildInstructions(bool animate) {
     _activeTweenList = TweenList();
-    auto clip = _art.clip(_lib.get(), "instructions");
-    auto title = _art.text(clip.get(), "titleText");
-    auto description = _art.text(clip.get(), "descriptionText");
+    const auto& title = _titleText;
+    const auto& description = _descriptionText;
     title->setAutoSize(platform::TextFieldAutoSize::Left);
     title->setText(upper(_challengeInfo ? _challengeInfo->headline() : ""));
     description->setAutoSize(platform::TextFieldAutoSize::Left);
@@ -299,7 +302,7 @@ void GamePanel::buildInstructions(bool animate) {
 
 void GamePanel::buildScoreboard() {
     _activeTweenList = TweenList();
-    GamePanelScoreboard::Parts parts{_art.clip(_lib.get(), "scoreboard"),
+    GamePanelScoreboard::Parts parts{_scoreboardClip,
                                      _header,
                                      _art.clip(_panel.get(), "redbanner"),
                                      _factCollectTimeline->view,

@@ -16,6 +16,7 @@
 namespace platform {
 class MovieClip;
 class MouseEvent;
+class TextField;
 } // namespace platform
 namespace framework {
 class BasicSound;
@@ -140,6 +141,11 @@ private:
     std::shared_ptr<platform::MovieClip> _lib;
     std::shared_ptr<platform::MovieClip> _panel;
     std::shared_ptr<platform::MovieClip> _content;
+    // The instructions' two fields, looked up once: each instructions view moves them into
+    // `content`, so a later build finds them here and not in the art.
+    std::shared_ptr<platform::TextField> _titleText;
+    std::shared_ptr<platform::TextField> _descriptionText;
+    std::shared_ptr<platform::MovieClip> _scoreboardClip;
     std::shared_ptr<platform::MovieClip> _header;
     std::shared_ptr<platform::MovieClip> _toggleClip;
     std::shared_ptr<platform::MovieClip> _factButtonView;

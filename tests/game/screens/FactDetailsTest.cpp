@@ -1,6 +1,7 @@
 #include "FrontEndTestSupport.h"
 
 #include "framework/display/TouchyButton.h"
+#include "game/ui/TextFit.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -152,6 +153,49 @@ TEST_F(FactDetailsTest, BadParametersStillShowCardsOrNone) {
     EXPECT_TRUE(log.contains("[FactDetails] no era \"noSuchEra\""));
     tap(*cards()->closeButton()->view);
     EXPECT_EQ(overlayName(), "");
+}
+
+} // namespace
+
+namespace {
+
+bool holdsText(const platform::DisplayObject& object) {
+    if (dynamic_cast<const platform::TextField*>(&object))
+        return true;
+    if (auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children())
+            if (holdsText(*child))
+                return true;
+    return false;
+}
+
+// Every era's cards, each found: the fact text stays inside the card, and every challenge has a
+// picture of its own with no writing on it.
+TEST_F(FactDetailsTest, EveryFactFitsItsCardOverAPictureOfItsGame) {
+    for (const auto& era : game::Eras::ERA_LIST())
+        for (const auto& id : era.challengeIDs())
+            user().addFact(id, false);
+    for (const auto& era : game::Eras::ERA_LIST()) {
+        openCards(Value::object({{"era", era.id()}}));
+        const auto card = cards()->card();
+        const auto body = card->getBounds(card.get());
+        for (const auto& panel : cards()->factPanels()) {
+            cards()->setDetails(panel);
+            const auto text = face("details")->getBounds(card.get());
+            EXPECT_LE(text.height, FactDetails::FACT_TEXT_MAX_HEIGHT) << panel.factID;
+            EXPECT_GE(text.y, body.y) << panel.factID;
+            EXPECT_LE(text.y + text.height, body.y + body.height) << panel.factID;
+            EXPECT_GE(
+                face("details")->getChildAs<platform::TextField>("detailsText")->defaultTextFormat().size,
+                game::TextFit::MIN_SIZE)
+                << panel.factID;
+            auto picture = face("thumbnails");
+            EXPECT_EQ(picture->currentFrameLabel(), panel.factID);
+            EXPECT_FALSE(holdsText(*picture)) << panel.factID << ": the picture holds no text";
+        }
+        framework::App::state().closeOverlay();
+        driver.step(3);
+    }
 }
 
 } // namespace

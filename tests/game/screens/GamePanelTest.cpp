@@ -106,6 +106,36 @@ TEST_F(GamePanelTest, FirstTimeContinueLeadsToTheGoalsWithToggleAndPlay) {
     EXPECT_EQ(p->currMode().value_or(""), GamePanel::ACHIEVEMENTS);
 }
 
+TEST_F(GamePanelTest, InstructionsBuiltAgainKeepTheArtsTitleAndDescription) {
+    openPanel(Value::object({{"mode", "achievements"}}));
+    auto p = panel();
+    const auto fields = [&] {
+        std::vector<std::shared_ptr<platform::TextField>> found;
+        auto content =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(p->findByPath("panel/content"));
+        for (const char* name : {"titleText", "descriptionText"})
+            for (const auto& item : content->children())
+                if (auto group = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(item))
+                    if (auto field = group->getChildAs<platform::TextField>(name))
+                        found.push_back(field);
+        return found;
+    };
+    ASSERT_EQ(p->currMode().value_or(""), GamePanel::INSTRUCTIONS) << "the first-time view";
+    const auto first = fields();
+    tap(*p->rightButton());
+    tap(*p->contentToggle());
+    ASSERT_EQ(p->currMode().value_or(""), GamePanel::INSTRUCTIONS);
+    const auto again = fields();
+    ASSERT_EQ(again.size(), 2u);
+    ASSERT_EQ(first.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(again[i], first[i]) << "the art's own field";
+        EXPECT_EQ(again[i]->defaultTextFormat().size, first[i]->defaultTextFormat().size);
+    }
+    EXPECT_EQ(again[1]->text(), stubInfo().instructions());
+    EXPECT_FALSE(log.contains("[GamePanel] the art has no"));
+}
+
 TEST_F(GamePanelTest, HeaderPopsOnlyOnAModeChangeAndComesToRest) {
     openPanel(Value::object({{"mode", "achievements"}, {"bypassNoob", true}}));
     auto p = panel();

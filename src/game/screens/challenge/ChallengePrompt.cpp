@@ -24,6 +24,8 @@ ChallengePrompt::ChallengePrompt(std::shared_ptr<platform::MovieClip> v,
         view->setMouseEnabled(false);
         view->setMouseChildren(false);
         view->setY(screenHeight() + view->height());
+        if (auto text = view->getChildAs<platform::TextField>("labelText"))
+            _label.emplace(std::move(text));
     }
 }
 
@@ -61,8 +63,8 @@ void ChallengePrompt::nextPrompt() {
     view->setVisible(true);
     if (auto icon = view->getChildAs<platform::MovieClip>("icon"); icon && icon->hasLabel(details.icon))
         icon->gotoAndStop(details.icon);
-    if (auto text = view->getChildAs<platform::TextField>("labelText"))
-        text->setText(details.label);
+    if (_label)
+        _label->setText(details.label);
     if (details.icon == ICON_LOCK) {
         if (_sfxEra)
             _sfxEra->play();

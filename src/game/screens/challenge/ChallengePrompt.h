@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/motion/BasicTween.h"
+#include "game/ui/TextFit.h"
 #include "platform/core/Timer.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -65,6 +66,8 @@ private:
     std::optional<framework::BasicTween> _tween;
     platform::Timer _timer{0, 1};
     std::deque<PromptDetails> _promptList;
+    // The strip's text field, which every notice fits whole.
+    std::optional<TextFit> _label;
     std::shared_ptr<framework::BasicSound> _sfxAchievement;
     std::shared_ptr<framework::BasicSound> _sfxEra;
     std::shared_ptr<framework::BasicSound> _sfxPanel;

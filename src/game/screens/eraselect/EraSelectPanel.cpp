@@ -76,6 +76,9 @@ EraSelectPanel::EraSelectPanel(int eraNumber, std::shared_ptr<MovieClip> view,
     _content = clipOrStandIn(_view.get(), "content", OWNER);
     _detailsLib = clipOrStandIn(_view.get(), "details", OWNER);
     _detailsLib->setVisible(false);
+    _year = clipOrStandIn(_detailsLib.get(), "year", OWNER);
+    _facts = clipOrStandIn(_detailsLib.get(), "facts", OWNER);
+    _achievements = clipOrStandIn(_detailsLib.get(), "achievements", OWNER);
     _tapLine = std::make_unique<framework::Timeline>(clipOrStandIn(_detailsLib.get(), "tap", OWNER));
     _movieLine = std::make_unique<framework::Timeline>(clipOrStandIn(_detailsLib.get(), "intro", OWNER));
     _movieLine->view->addEventListener(platform::MouseEvent::CLICK, this, &EraSelectPanel::onClickMovie);
@@ -163,7 +166,7 @@ void EraSelectPanel::setMode(const std::string& value, bool bounce, bool animate
 }
 
 void EraSelectPanel::setDetails(bool animate) {
-    auto year = clipOrStandIn(_detailsLib.get(), "year", OWNER);
+    const auto& year = _year;
     year->gotoAndStop(_eraNumber + 1);
     year->setX(0);
     year->setY(YEAR_Y);
@@ -186,7 +189,7 @@ void EraSelectPanel::setDetails(bool animate) {
                 ++goalsHeld;
         }
     }
-    auto facts = clipOrStandIn(_detailsLib.get(), "facts", OWNER);
+    const auto& facts = _facts;
     facts->setX(FACTS_X);
     facts->setY(COUNTS_Y);
     facts->setAlpha(1);
@@ -194,7 +197,7 @@ void EraSelectPanel::setDetails(bool animate) {
     eraselect::setText(facts.get(), "countText", std::to_string(factsHeld), OWNER);
     eraselect::setText(facts.get(), "totalText", std::to_string(challenges.size()), OWNER);
 
-    auto achievements = clipOrStandIn(_detailsLib.get(), "achievements", OWNER);
+    const auto& achievements = _achievements;
     achievements->setX(ACHIEVEMENTS_X);
     achievements->setY(COUNTS_Y);
     achievements->setAlpha(1);

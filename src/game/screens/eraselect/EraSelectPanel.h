@@ -158,6 +158,11 @@ private:
     std::shared_ptr<platform::MovieClip> _finalScreen;
     std::shared_ptr<platform::DisplayObjectContainer> _content;
     std::shared_ptr<platform::MovieClip> _detailsLib;
+    // The details pieces, looked up once: each details view moves them into `content`, so a later
+    // build finds them here and not in `detailsLib`.
+    std::shared_ptr<platform::MovieClip> _year;
+    std::shared_ptr<platform::MovieClip> _facts;
+    std::shared_ptr<platform::MovieClip> _achievements;
     std::shared_ptr<platform::MovieClip> _lockedView;
     std::shared_ptr<platform::MovieClip> _character;
     std::shared_ptr<platform::Sprite> _buttons;

@@ -94,6 +94,44 @@ TEST_F(EraSelectPanelTest, AnUnlockedEraWithNothingWonShowsZeroCountsAndEmptySta
     EXPECT_EQ(stars(p, 0), "<none>");
 }
 
+TEST_F(EraSelectPanelTest, EveryLaterDetailsViewShowsTheYearAndCountsAgain) {
+    grantFacts(2);
+    openEraSelect(Value());
+    auto& p = panel(0);
+    for (int build = 2; build <= 3; ++build) {
+        p.setMode(EraSelectPanel::CHALLENGE);
+        p.setMode(EraSelectPanel::DETAILS, true, true);
+        for (const char* piece : {"year", "facts", "achievements"})
+            EXPECT_TRUE(p.content()->getChildByName(piece)) << piece << " in build " << build;
+        EXPECT_EQ(textOf(*p.content(), "facts/countText"), "2") << build;
+        EXPECT_EQ(textOf(*p.content(), "facts/totalText"), "5") << build;
+    }
+    EXPECT_FALSE(log.contains("[EraSelectPanel] missing"));
+}
+
+TEST_F(EraSelectPanelTest, TheEraFigureStandsClearOfTheGoalsTabAndItsNameWithinIt) {
+    openEraSelect(Value());
+    driver.step(60);
+    auto& figure = *panel(0).character();
+    const auto body = figure.getBounds(&driver.stage());
+    const auto tab = screen()->tabAchievements()->getBounds(&driver.stage());
+    EXPECT_FALSE(body.intersects(tab)) << "figure " << body.x << "," << body.y << " " << body.width << "x"
+                                       << body.height << "; tab " << tab.x << "," << tab.y;
+    // The name is no wider than the drawn figure under it.
+    double left = 0, right = 0, nameWidth = 0;
+    for (const auto& piece : figure.children()) {
+        const auto box = piece->getBounds(&figure);
+        if (std::dynamic_pointer_cast<platform::TextField>(piece)) {
+            nameWidth = box.width;
+        } else {
+            left = std::min(left, box.x);
+            right = std::max(right, box.x + box.width);
+        }
+    }
+    EXPECT_GT(nameWidth, 0);
+    EXPECT_LE(nameWidth, right - left);
+}
+
 TEST_F(EraSelectPanelTest, BadgesStarsAndMasteredMarksFollowTheProgress) {
     const auto& early = game::Eras::EARLY_AMERICA().challengeIDs();
     // Cell 0: every goal and the fact; cell 1: the fact and one goal; cell 2: every goal, no fact.

@@ -334,7 +334,9 @@ void TomahawkThrowChallenge::buildUI(double s) {
         std::make_unique<ChallengeStopwatch>(uiLib ? uiLib->getChildAs<MovieClip>("stopwatch") : nullptr);
     _stopwatch->view->setScaleX(s);
     _stopwatch->view->setScaleY(s);
-    _stopwatch->view->setY(STOPWATCH_Y * s);
+    // The clip stands about its middle: its top edge goes to the stopwatch's line, so all of it shows.
+    const double top = _stopwatch->view->getBounds(_stopwatch->view.get()).y;
+    _stopwatch->view->setY((STOPWATCH_Y - top) * s);
     addChild(_stopwatch->view);
 }
 
