@@ -66,6 +66,7 @@ struct StorageRow {
     const char* storage;     // given with --storage, or empty
     const char* dataHome;    // XDG_DATA_HOME, or empty
     const char* namedFolder; // what the line names
+    friend void PrintTo(const StorageRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class UnusableStorage : public testing::TestWithParam<StorageRow> {};
