@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Host.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/host/Host.h"
 
 #include <cstdint>
 #include <string>

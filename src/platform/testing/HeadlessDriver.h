@@ -2,7 +2,7 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/display/Stage.h"
-#include "platform/testing/HeadlessHost.h"
+#include "platform/host/HeadlessHost.h"
 
 #include <memory>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "platform/device/SdlHost.h"
+#include "platform/host/SdlHost.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/MainLoop.h"

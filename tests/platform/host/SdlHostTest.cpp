@@ -1,4 +1,4 @@
-#include "platform/device/SdlHost.h"
+#include "platform/host/SdlHost.h"
 #include "platform/core/MainLoop.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
