@@ -11,7 +11,6 @@
 #include "game/screens/ScreenID.h"
 #include "game/ui/Tint.h"
 #include "game/user/User.h"
-#include "platform/core/MainLoop.h"
 #include "platform/device/AudienceMeasurementExtension.h"
 #include "platform/device/Device.h"
 #include "platform/display/Bitmap.h"
@@ -19,6 +18,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/host/MainLoop.h"
 #include "platform/media/SoundMixer.h"
 
 #include "game/AppTestSupport.h"

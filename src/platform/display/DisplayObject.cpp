@@ -1,6 +1,5 @@
 #include "platform/display/DisplayObject.h"
 
-#include "platform/core/MainLoop.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 
@@ -268,10 +267,8 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 Point DisplayObject::mousePosition() const {
     Stage* s = stage();
-    if (!s) {
-        auto* loop = MainLoop::current();
-        s = loop ? &loop->stage() : nullptr;
-    }
+    if (!s)
+        s = Stage::running();
     return globalToLocal(s ? s->pointerPosition() : Point{});
 }
 

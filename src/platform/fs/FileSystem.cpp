@@ -1,7 +1,7 @@
 #include "platform/fs/FileSystem.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/core/RunLoop.h"
 #include "platform/fs/AtomicFile.h"
 #include "platform/fs/SafePath.h"
 
@@ -344,7 +344,7 @@ bool FileSystem::renameAside(Root root, std::string_view relative) {
 }
 
 bool FileSystem::post(std::function<void()> work) const {
-    if (auto* loop = MainLoop::current()) {
+    if (auto* loop = RunLoop::current()) {
         loop->post(std::move(work));
         return true;
     }
