@@ -93,8 +93,7 @@ Matrix DisplayObject::computeMatrix() const {
     double sx = _scaleX;
     if (_rotationY != 0)
         sx *= std::cos(_rotationY * DEG);
-    double ky = _skewY * DEG, kx = _skewX * DEG;
-    return {sx * std::cos(ky), sx * std::sin(ky), -_scaleY * std::sin(kx), _scaleY * std::cos(kx), _x, _y};
+    return Matrix::compose(_x, _y, sx, _scaleY, _skewX, _skewY);
 }
 
 void DisplayObject::decompose(const Matrix& m) {
