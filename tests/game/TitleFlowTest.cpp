@@ -14,8 +14,8 @@
 #include "game/screens/eraselect/EraSelectEnviro.h"
 #include "game/screens/eraselect/EraSelectPanel.h"
 #include "game/ui/FoldedButton.h"
-#include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
+#include "platform/host/MainLoop.h"
 
 #include <cmath>
 

@@ -4,9 +4,18 @@
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace platform {
 
 namespace {
+// Stages made running, oldest first: the newest still registered is the running one.
+std::vector<Stage*>& runningStages() {
+    static std::vector<Stage*> stages;
+    return stages;
+}
 
 struct Hit {
     bool hit = false;
@@ -58,6 +67,24 @@ Hit findHit(DisplayObject& obj, const Point& global, const Matrix& concat) {
 }
 
 } // namespace
+
+Stage* Stage::running() {
+    return runningStages().empty() ? nullptr : runningStages().back();
+}
+
+Stage::Running::Running(Stage* stage) : _stage(stage) {
+    if (_stage)
+        runningStages().push_back(_stage);
+}
+
+Stage::Running::~Running() {
+    if (!_stage)
+        return;
+    // Only this registration goes: the same stage may be running under another loop too.
+    auto& stages = runningStages();
+    if (auto it = std::find(stages.rbegin(), stages.rend(), _stage); it != stages.rend())
+        stages.erase(std::next(it).base());
+}
 
 Stage::Stage(int width, int height)
     : _width(width), _height(height), _fullWidth(width), _fullHeight(height) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Host.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/events/InputEvent.h"
 
 #include <cstdint>
 #include <string>
@@ -50,6 +50,21 @@ public:
     // The object that would receive a pointer event at the stage point (the stage itself when no
     // object takes it).
     std::shared_ptr<DisplayObject> hitTarget(double x, double y);
+
+    // The stage of the running main loop (the newest loop still alive), or null: the stage an object
+    // off the display list measures the pointer on.
+    static Stage* running();
+    // Makes a stage the running one for as long as it lives; the main loop holds one.
+    class Running {
+    public:
+        explicit Running(Stage* stage);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        Stage* _stage;
+    };
 
 private:
     void dispatchMouse(const std::shared_ptr<DisplayObject>& target, const char* type);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/MainLoop.h"
 #include "platform/display/Stage.h"
-#include "platform/testing/HeadlessHost.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/MainLoop.h"
 
 #include <memory>
 #include <string_view>

@@ -1,7 +1,6 @@
 #include "support/DeviceTestSupport.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/AppExit.h"
 #include "platform/device/CallRecord.h"
@@ -11,6 +10,7 @@
 #include "platform/device/Vibration.h"
 #include "platform/device/VideoPlayback.h"
 #include "platform/device/WebView.h"
+#include "platform/host/MainLoop.h"
 
 using namespace platform;
 

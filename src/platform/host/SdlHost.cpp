@@ -1,9 +1,9 @@
-#include "platform/device/SdlHost.h"
+#include "platform/host/SdlHost.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/host/MainLoop.h"
 
 #include <SDL.h>
 
