@@ -14,6 +14,7 @@ struct InputEvent {
         PointerDown,
         PointerMove,
         PointerUp,
+        Wheel,
         KeyDown,
         KeyUp,
         Activate,
@@ -27,6 +28,7 @@ struct InputEvent {
     unsigned keyCode = 0;
     int width = 0; // for Resize
     int height = 0;
+    double wheelSteps = 0; // for Wheel: notches at the pointer, positive towards the end of a page
 };
 
 // The backend seam: the main loop asks its host for the time, the input of the frame, and a place
