@@ -243,7 +243,8 @@ void PageView::drawRaster() {
     const int w = int(std::ceil(_viewPort.width)), h = int(std::ceil(_viewPort.height));
     if (!_raster || cairo_image_surface_get_width(_raster.get()) != w ||
         cairo_image_surface_get_height(_raster.get()) != h)
-        _raster.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+        _raster.reset(
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)); // opaque paper: copied, not blended
     ContextPtr cr(cairo_create(_raster.get()));
     cairo_set_source_rgb(cr.get(), ((PAPER >> 16) & 0xff) / 255.0, ((PAPER >> 8) & 0xff) / 255.0,
                          (PAPER & 0xff) / 255.0);
@@ -274,6 +275,7 @@ void PageView::paint(cairo_t* cr) {
     if (!_rasterValid || !_raster)
         drawRaster();
     const double x = std::round(_viewPort.x), y = std::round(_viewPort.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, _raster.get(), x, y);
     cairo_rectangle(cr, x, y, cairo_image_surface_get_width(_raster.get()),
                     cairo_image_surface_get_height(_raster.get()));
