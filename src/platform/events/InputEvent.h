@@ -8,6 +8,7 @@ struct InputEvent {
         PointerDown,
         PointerMove,
         PointerUp,
+        Wheel,
         KeyDown,
         KeyUp,
         Activate,
@@ -21,6 +22,7 @@ struct InputEvent {
     unsigned keyCode = 0;
     int width = 0; // for Resize
     int height = 0;
+    double wheelSteps = 0; // for Wheel: notches at the pointer, positive towards the end of a page
 };
 
 } // namespace platform

@@ -32,6 +32,9 @@ void MainLoop::deliverInput(const InputEvent& e) {
     case K::PointerUp:
         _stage->handlePointer(e.kind, e.x, e.y);
         break;
+    case K::Wheel:
+        _stage->handleWheel(e.x, e.y, e.wheelSteps);
+        break;
     case K::KeyDown:
     case K::KeyUp:
         _stage->handleKey(e.kind == K::KeyDown, e.keyCode);

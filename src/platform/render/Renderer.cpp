@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/NativeView.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -188,6 +189,12 @@ void Renderer::renderStage(const Stage& stage, Canvas& canvas) {
     Matrix m = stage.matrix();
     if (usable(m))
         drawChildren(stage, m, t);
+    // Native views lie above everything the display list draws.
+    for (const auto& view : stage.nativeViews()) {
+        cairo_save(cr.get());
+        view->paint(cr.get());
+        cairo_restore(cr.get());
+    }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
         Log::write(std::string("Renderer: drawing failed: ") +
                    cairo_status_to_string(cairo_status(cr.get())));

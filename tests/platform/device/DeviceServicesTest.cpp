@@ -117,10 +117,13 @@ TEST_F(DeviceServices, VideoReportsUnavailableOnALaterFrame) {
     EXPECT_EQ(reports, 1);
 }
 
-TEST_F(DeviceServices, ThereIsNoWebView) {
+TEST_F(DeviceServices, TheWebViewIsThereUnlessTheDeviceLacksIt) {
+    EXPECT_TRUE(WebView::isSupported());
+    EXPECT_NE(WebView::create(), nullptr);
+    Device::setPresent(WebView::SERVICE, false);
     EXPECT_FALSE(WebView::isSupported());
     EXPECT_EQ(WebView::create(), nullptr);
-    EXPECT_EQ(CallRecord::count(WebView::SERVICE, "create"), 1u);
+    EXPECT_EQ(CallRecord::count(WebView::SERVICE, "create"), 2u);
 }
 
 TEST_F(DeviceServices, AppExitEndsTheRunningLoopWithItsCode) {
