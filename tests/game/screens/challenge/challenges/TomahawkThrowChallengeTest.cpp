@@ -164,7 +164,6 @@ TEST(TomahawkParallaxScene, LayersKeepTheirPlaceAndSlideAgainstAFreeCamera) {
 TEST(TomahawkThrowRecord, HoldsTheTitleInstructionsFactAndGoalsInOrder) {
     const auto* info = TomahawkThrowChallenge::challengeInfo();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(std::string(TomahawkThrowChallenge::ID), "tomahawkThrow");
     EXPECT_EQ(info->id(), "tomahawkThrow");
     EXPECT_EQ(info->headline(), "Hit the Targets");
     EXPECT_EQ(info->instructions(), "Tap when the dot reaches the center of the crosshairs.");

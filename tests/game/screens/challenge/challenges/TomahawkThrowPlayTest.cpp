@@ -152,6 +152,23 @@ TEST_F(TomahawkThrowPlay, GoalsComeWithTheHitsThatEarnThemAndAMissTestsNone) {
     EXPECT_EQ(Voriri::challengeResult()->score, 500);
 }
 
+TEST_F(TomahawkThrowPlay, AGoalHeldAlreadyIsNotGrantedAgain) {
+    platform::Random::Override angles([] { return 0.0; });
+    framework::App::user()->addAchievement(TomahawkThrowChallenge::ACHV_POT);
+    log.clear();
+    playGame();
+    for (int target = 1; target <= 4; ++target) {
+        ASSERT_TRUE(waitForAim()) << "target " << target;
+        pressGame();
+        waitForNextTarget();
+    }
+    ASSERT_TRUE(runToResult(3000));
+    EXPECT_EQ(Voriri::challengeResult()->score, 700);
+    EXPECT_EQ(log.count("NEW ACHIEVEMENT!: tomahawkThrow_pot"), 0u);
+    EXPECT_EQ(log.count("NEW ACHIEVEMENT!: "), 3u);
+    EXPECT_NE(lastEnd().find("new_achievements: 3"), std::string::npos) << lastEnd();
+}
+
 TEST_F(TomahawkThrowPlay, AGameStartsOnTheTreeWithAStillStopwatchAndTheDotAtARandomAngle) {
     platform::Random::Override angles([] { return 0.25; });
     openGame();
