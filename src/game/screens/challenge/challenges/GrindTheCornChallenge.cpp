@@ -524,7 +524,7 @@ void GrindTheCornChallenge::onPayoffComplete(Event&) {
 }
 
 void GrindTheCornChallenge::onTimerComplete(Event&) {
-    // A run on broken art has ended already; the clock's end changes nothing.
+    // A run on broken art ended on its first tick of play, which the clock still runs past.
     if (artBroken() || _phase != Phase::Playing)
         return;
     _challengeTimer->setTimesUp(true);
