@@ -480,6 +480,24 @@ TEST_F(StartFireTest, APauseStopsTheStopwatchAndIsNeverCounted) {
     EXPECT_NEAR(Probe::stopwatch(*fire).time - before, 17, 1);
 }
 
+TEST_F(StartFireTest, APauseLetsGoOfTheBowSoItSpringsBackOnceResumed) {
+    buildPlaying();
+    auto& stage = driver.stage();
+    const std::size_t releases = stage.listenerCount(platform::MouseEvent::MOUSE_UP);
+    press();
+    driver.pointerMove(centre().x + SWING, centre().y);
+    tick(60);
+    ASSERT_TRUE(Probe::draggingBow(*fire));
+    fire->setPaused(true);
+    EXPECT_FALSE(Probe::draggingBow(*fire));
+    EXPECT_EQ(stage.listenerCount(platform::MouseEvent::MOUSE_UP), releases);
+    fire->setPaused(false);
+    // The pointer still held off to the side moves nothing now.
+    tick(120);
+    EXPECT_NEAR(part("fire/drill/bow_string/bow_string")->x(), 0, 0.01);
+    driver.pointerUp(centre().x + SWING, centre().y);
+}
+
 TEST_F(StartFireTest, APausedGameTakesNoPress) {
     buildPlaying();
     fire->setPaused(true);

@@ -6,12 +6,59 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace fire_test;
 using game::PlaceholderFactDetails;
 using game::PlaceholderGamePanel;
 using game::PlaceholderPause;
 using game::ScreenID;
 using testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Mirrors `from` into `to` through symbolic links, writing `content` at `swapped` (a path under `from`)
+// instead of linking it.
+void mirrorWith(const fs::path& from, const fs::path& to, const fs::path& swapped,
+                const std::string& content) {
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const fs::path rel = fs::relative(entry.path(), from);
+        const auto target = to / rel.filename();
+        const auto inside = fs::relative(swapped, entry.path());
+        if (entry.path() == swapped)
+            std::ofstream(target, std::ios::binary) << content;
+        else if (entry.is_directory() && !inside.empty() && *inside.begin() != "..") {
+            fs::create_directory(target);
+            mirrorWith(entry.path(), target, swapped, content);
+        } else
+            fs::create_symlink(entry.path(), target);
+    }
+}
+
+} // namespace
+
+TEST_F(StartFireTest, ArtWithoutItsDrillEndsTheRunThroughTheHostFailedWithNoPoints) {
+    const fs::path art = appFolder() / "assets/sd/challenges/StartFire.art";
+    std::string text = readWholeFile(art);
+    const std::string drill = "\"name\": \"drill\"";
+    ASSERT_NE(text.find(drill), std::string::npos);
+    text.replace(text.find(drill), drill.size(), "\"name\": \"drill_gone\"");
+    host_test::TempFolder folder;
+    mirrorWith(appFolder(), folder.path(), art, text);
+    files.setFolder(platform::FileSystem::Root::Application, folder.path());
+
+    openGame();
+    EXPECT_TRUE(log.contains("[StartFireChallenge] missing 'scene/fire/drill'"));
+    press(PlaceholderGamePanel::PLAY);
+    ASSERT_TRUE(runToResult(400)) << testing::PrintToString(log.lines());
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_EQ(Voriri::challengeResult()->score, 0);
+    EXPECT_FALSE(Voriri::challengeResult()->passed);
+    EXPECT_THAT(lastEnd(), HasSubstr("passed: false, new_achievements: 0"));
+}
 
 TEST_F(StartFireTest, APlayerWhoBowsFastLightsTheFireAndEarnsEveryGoal) {
     playGame();
