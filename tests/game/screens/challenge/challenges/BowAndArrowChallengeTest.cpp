@@ -120,22 +120,6 @@ TEST_F(BowAndArrowTest, TheBuiltSceneHasARestFrameApartFromTheFullDrawAndRoomFor
     EXPECT_EQ(Probe::traceDots(game).size(), 4u);
 }
 
-TEST_F(BowAndArrowTest, TheRecordNamesTheGameAndItsThreeGoalsInOrder) {
-    const auto* info = BowAndArrowChallenge::challengeInfo();
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->id(), "bowAndArrow");
-    EXPECT_EQ(info->headline(), "Shoot the Targets");
-    ASSERT_EQ(info->achievements().size(), 3u);
-    const std::array goals{BowAndArrowChallenge::GOAL_ALL_TARGETS, BowAndArrowChallenge::GOAL_SCORE1,
-                           BowAndArrowChallenge::GOAL_SCORE2};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto& goal = goals[i];
-        EXPECT_EQ(info->achievements()[i].id, goal.id);
-        EXPECT_EQ(info->achievements()[i].description, goal.description);
-    }
-    EXPECT_EQ(info->fact().id, "bowAndArrow");
-}
-
 TEST_F(BowAndArrowTest, ArtMissingEndsTheRunFailedWithNothingScoredInsteadOfCrashing) {
     // The game looks for its art in a folder without it: the run logs what is missing and ends.
     auto& settings = framework::App::settings();

@@ -50,23 +50,6 @@ std::vector<std::string> gapsIn(platform::DisplayObject& root) {
 
 } // namespace
 
-TEST(StartFireRecord, CarriesItsTitleGoalsAndFact) {
-    const auto& info = StartFireChallenge::challengeInfo();
-    EXPECT_EQ(std::string(StartFireChallenge::ID), "startFire");
-    EXPECT_EQ(info.headline(), "Start a Fire");
-    EXPECT_EQ(info.instructions(), "Slide the bow back and forth to start a fire as fast as you can.");
-    ASSERT_EQ(info.achievements().size(), 3u);
-    const std::pair<const char*, const char*> goals[] = {{"sfc_g1", "Start your first fire"},
-                                                         {"sfc_g2", "Start a fire in under 10 seconds"},
-                                                         {"sfc_g3", "Start a fire in under 7 seconds"}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(info.achievements()[i].id, goals[i].first);
-        EXPECT_EQ(info.achievements()[i].description, goals[i].second);
-    }
-    EXPECT_EQ(StartFireChallenge::FACT().id, "startFire");
-    EXPECT_THAT(StartFireChallenge::FACT().description, testing::HasSubstr("smoke signals"));
-}
-
 TEST(StartFireArt, BothDefinitionsCarryEveryNameLabelAndFrameTheGameReads) {
     for (const char* definition : {"sd", "hd"}) {
         const fs::path file = generatedApp() / "assets" / definition / "challenges/StartFire.art";

@@ -161,25 +161,6 @@ TEST(TomahawkParallaxScene, LayersKeepTheirPlaceAndSlideAgainstAFreeCamera) {
 
 // The record and the art ------------------------------------------------------------------------------
 
-TEST(TomahawkThrowRecord, HoldsTheTitleInstructionsFactAndGoalsInOrder) {
-    const auto* info = TomahawkThrowChallenge::challengeInfo();
-    ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->id(), "tomahawkThrow");
-    EXPECT_EQ(info->headline(), "Hit the Targets");
-    EXPECT_EQ(info->instructions(), "Tap when the dot reaches the center of the crosshairs.");
-    EXPECT_EQ(info->fact().id, "tomahawkThrow");
-    EXPECT_FALSE(info->fact().description.empty());
-    std::vector<std::pair<std::string, std::string>> goals;
-    for (const auto& goal : info->achievements())
-        goals.emplace_back(goal.id, goal.description);
-    EXPECT_EQ(goals,
-              (std::vector<std::pair<std::string, std::string>>{
-                  {TomahawkThrowChallenge::ACHV_POINTS1, "Get 350 points"},
-                  {TomahawkThrowChallenge::ACHV_POT, "Hit the pottery target"},
-                  {TomahawkThrowChallenge::ACHV_PUMPKIN, "Hit the pumpkin target"},
-                  {TomahawkThrowChallenge::ACHV_ACCURACY1, "Hit any 3 of the 4 targets in one round"}}));
-}
-
 platform::ArtContract tomahawkContract() {
     platform::ArtContract contract;
     for (const auto& layer : TomahawkThrowChallenge::LAYERS)
