@@ -65,7 +65,7 @@ def room(pkg):
     title = label_text(pkg, "room.title", "The Blacksmith's Forge", size=26, color="#f3d9a0", width=420,
                        height=36)
     return pkg.clip("Room", [child("", wall), child("", floor), child("", tools),
-                             child("", title, x=40, y=14)])
+                             child("", title, x=130, y=60)])
 
 
 def sign(pkg, sid, text):
