@@ -4,16 +4,16 @@
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
-#include "platform/core/MainLoop.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
-#include "platform/device/SdlHost.h"
 #include "platform/display/Stage.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/render/DemoScene.h"
-#include "platform/render/OffscreenPresenter.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/MainLoop.h"
+#include "platform/host/OffscreenPresenter.h"
+#include "platform/host/SdlHost.h"
 #include "platform/render/Renderer.h"
-#include "platform/testing/HeadlessHost.h"
+#include "platform/testing/DemoScene.h"
 
 #include <charconv>
 #include <cstdint>

@@ -150,6 +150,16 @@ TEST(Challenges, TextsKeepTheirExactSpelling) {
         {ChallengeID::PONY_EXPRESS, "ponyExpress_time3", "Reach the station within 50 seconds."},
         {ChallengeID::COLONIZE_LAND, "colonizeLand_pickaxe", "Use the pickaxe to clear 1 rocks"},
         {ChallengeID::PAN_FOR_GOLD, "pgc_g3", "Collect a mega nugget"},
+        {ChallengeID::BOW_AND_ARROW, "bowAndArrow_allTargets", "Hit every target at least once."},
+        {ChallengeID::BOW_AND_ARROW, "bowAndArrow_score1", "Earn 300 points."},
+        {ChallengeID::BOW_AND_ARROW, "bowAndArrow_score2", "Earn 600 points."},
+        {ChallengeID::START_FIRE, "sfc_g1", "Start your first fire"},
+        {ChallengeID::START_FIRE, "sfc_g2", "Start a fire in under 10 seconds"},
+        {ChallengeID::START_FIRE, "sfc_g3", "Start a fire in under 7 seconds"},
+        {ChallengeID::TOMAHAWK_THROW, "tomahawkThrow_points1", "Get 350 points"},
+        {ChallengeID::TOMAHAWK_THROW, "tomahawkThrow_pot", "Hit the pottery target"},
+        {ChallengeID::TOMAHAWK_THROW, "tomahawkThrow_pumpkin", "Hit the pumpkin target"},
+        {ChallengeID::TOMAHAWK_THROW, "tomahawkThrow_accuracy1", "Hit any 3 of the 4 targets in one round"},
         {ChallengeID::WAR_DRUM, "warDrum_score1", "Earn 50 points"},
         {ChallengeID::WAR_DRUM, "warDrum_score2", "Earn 100 points"},
         {ChallengeID::WAR_DRUM, "warDrum_score3", "Earn 200 points"},
@@ -164,11 +174,18 @@ TEST(Challenges, TextsKeepTheirExactSpelling) {
     const std::pair<const char*, const char*> instructions[] = {
         {ChallengeID::BLACKSMITH, "Tap each item  in the correct order."},
         {ChallengeID::WAR_DRUM, "Tap the screen in rhythm with the drum dots."},
+        {ChallengeID::START_FIRE, "Slide the bow back and forth to start a fire as fast as you can."},
+        {ChallengeID::TOMAHAWK_THROW, "Tap when the dot reaches the center of the crosshairs."},
+        {ChallengeID::BOW_AND_ARROW,
+         "Pull back the bow with your finger, move it up or down to aim, and release to fire!"},
     };
     for (const auto& [id, text] : instructions)
         EXPECT_EQ(Challenges::getChallengeInfoByID(id)->instructions(), text) << id;
     EXPECT_NE(
         Challenges::getChallengeInfoByID(ChallengeID::PAN_FOR_GOLD)->instructions().find("right.  Collect"),
+        std::string::npos);
+    EXPECT_NE(
+        Challenges::getChallengeInfoByID(ChallengeID::START_FIRE)->fact().description.find("smoke signals"),
         std::string::npos);
 }
 

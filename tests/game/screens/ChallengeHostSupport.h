@@ -35,6 +35,7 @@
 #include "platform/media/SoundMixer.h"
 #include "platform/testing/HeadlessDriver.h"
 
+#include "platform/art/ArtContract.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,10 @@ public:
             AbstractChallenge::open();
     }
     void openNow() { AbstractChallenge::open(); }
+    const platform::ArtContract& contract() const override {
+        static const platform::ArtContract none; // the stub draws nothing
+        return none;
+    }
     void update(double) override {
         if (!_setup.leaveOnTick.empty()) {
             framework::App::state().callScreen(std::exchange(_setup.leaveOnTick, ""));

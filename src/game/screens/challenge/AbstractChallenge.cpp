@@ -26,13 +26,6 @@ AbstractChallenge::AbstractChallenge(std::string id, std::string name, std::stri
     : assets(std::make_shared<framework::AssetPackage>()), _id(std::move(id)), _name(std::move(name)),
       _resultUnit(std::move(resultUnit)) {}
 
-AbstractChallenge::AbstractChallenge() : assets(std::make_shared<framework::AssetPackage>()) {}
-
-const platform::ArtContract& AbstractChallenge::contract() const {
-    static const platform::ArtContract none;
-    return none;
-}
-
 AbstractChallenge::~AbstractChallenge() {
     if (assets)
         assets->removeEventListenersOf(this);
@@ -79,6 +72,11 @@ std::shared_ptr<platform::MovieClip> AbstractChallenge::acceptArt() {
             log("missing '" + gap.shortForm() + "'");
     _artBroken = !gaps.empty();
     return _artBroken ? nullptr : lib;
+}
+
+void AbstractChallenge::rejectArt(const std::string& gap) {
+    log("missing '" + gap + "'");
+    _artBroken = true;
 }
 
 std::shared_ptr<framework::BasicSound> AbstractChallenge::sound(const std::string& id) const {
@@ -200,6 +198,8 @@ void AbstractChallenge::tick(double deltaTime) {
 
 void AbstractChallenge::endBrokenRun() {
     _brokenRunEnded = true;
+    // Nothing is played: the clock stops with the run.
+    Voriri::stopTimer();
     finish(ChallengeResult(0, _resultUnit, false));
     // Last: closing may hand the run over and dispose this game.
     close();

@@ -41,8 +41,6 @@ public:
     // `id` is the challenge's id, `name` the class name its log lines carry, `resultUnit` what its
     // score counts (the broken-art ending reports 0 of it).
     AbstractChallenge(std::string id, std::string name, std::string resultUnit);
-    // TRANSITION: games not yet on the kit.
-    AbstractChallenge();
     ~AbstractChallenge() override;
 
     // Starts loading the package; the host calls it once.
@@ -55,7 +53,7 @@ public:
     bool paused() const { return _paused; }
     // Advances play by one frame: nothing once disposed; the broken-art ending on the first tick of a
     // game whose art failed its contract; else the game's `update`.
-    virtual void tick(double deltaTime); // TRANSITION: final once every game is on the kit
+    void tick(double deltaTime);
     // Advances the ambience's fade; called every frame, paused or not.
     virtual void backgroundTick(double deltaTime);
 
@@ -64,7 +62,7 @@ public:
     // The art package's path under the art folder ("challenges/WarDrum"), empty before `addArt`.
     const std::string& artPath() const { return _artPath; }
     // What the game's art must hold; every game gives its own.
-    virtual const platform::ArtContract& contract() const; // TRANSITION: pure
+    virtual const platform::ArtContract& contract() const = 0;
     const std::shared_ptr<framework::AssetPackage>& assetPackage() const { return assets; }
     bool disposed() const { return _disposed; }
     // The art failed its contract (or is missing): the run ends on its first tick.
@@ -97,6 +95,9 @@ protected:
     // The art package checked against `contract()`: null, with a log line per gap, when it is missing
     // or broken (the run then ends on its first tick).
     std::shared_ptr<platform::MovieClip> acceptArt();
+    // A gap the contract cannot name (a frame after a label, room to move): logged as the contract's
+    // are, and the run ends on its first tick as for any broken art.
+    void rejectArt(const std::string& gap);
     // The loaded sound, or a silent stand-in (logged) when the file was missing.
     std::shared_ptr<framework::BasicSound> sound(const std::string& id) const;
     // A looping sound package as an ambient loop, or null (logged) when it is missing.
