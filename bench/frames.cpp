@@ -16,6 +16,8 @@
 #include "game/screens/EraChallenge.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/ScreenID.h"
+#include "game/screens/challenge/AbstractChallenge.h"
+#include "game/screens/challenge/ChallengeID.h"
 #include "game/screens/challenge/Voriri.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/era/EraID.h"
@@ -27,6 +29,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "platform/device/PageView.h"
 #include "platform/device/WebView.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/host/Host.h"
@@ -219,9 +222,10 @@ struct StartupResult {
 
 // What the scripted input does during a scene.
 enum class Script {
-    Idle,   // no input: films, rolling credits, still screens
-    Pager,  // slow drags and flings across the landscape, one way then back
-    Player, // a mini-game's player: held swings, drags and taps in the play area
+    Idle,     // no input: films, rolling credits, still screens
+    Pager,    // slow drags and flings across the landscape, one way then back
+    Player,   // a mini-game's player: held swings, drags and taps in the play area
+    Follower, // the memory game's player: repeats each demonstrated sequence, so the run goes on
 };
 
 // The whole game on the headless loop, with a renderer and a canvas of the stage's size.
@@ -352,7 +356,7 @@ public:
             _pauseBox = platform::Rectangle{box.x - PAUSE_MARGIN, box.y - PAUSE_MARGIN,
                                             box.width + 2 * PAUSE_MARGIN, box.height + 2 * PAUSE_MARGIN};
         }
-        measure(id, "game", Script::Player);
+        measure(id, "game", id == game::ChallengeID::BLACKSMITH ? Script::Follower : Script::Player);
         release();
     }
 
@@ -474,6 +478,8 @@ private:
             return pager(frameIndex);
         case Script::Player:
             return player(frameIndex);
+        case Script::Follower:
+            return follower(frameIndex);
         }
     }
 
@@ -545,6 +551,48 @@ private:
         }
     }
 
+    // Notes each tap dot the demonstration sets off (a dot that has just left its first frame) and,
+    // once no dot has come for a while, taps the noted items in order, one every few frames.
+    static constexpr long FOLLOW_QUIET_FRAMES = 40;
+    static constexpr long FOLLOW_TAP_EVERY = 8;
+    void follower(long frameIndex) {
+        if (_app->currentOverlay() || App::state().overlayID) {
+            release();
+            return;
+        }
+        auto h = host();
+        auto game = h ? h->activeChallenge() : nullptr;
+        if (!game)
+            return;
+        if (_followTaps.empty()) {
+            for (const char* id : {"fire", "anvil", "bucket", "blacksmith"}) {
+                auto dot = game->findAs<platform::MovieClip>(std::string("scene/tap_") + id);
+                if (dot && dot->currentFrame() == 2) {
+                    _followSeen.emplace_back(id);
+                    _followQuiet = 0;
+                }
+            }
+            if (!_followSeen.empty() && ++_followQuiet > FOLLOW_QUIET_FRAMES) {
+                _followTaps = std::move(_followSeen);
+                _followSeen.clear();
+                _followNext = 0;
+            }
+            return;
+        }
+        const long k = frameIndex % FOLLOW_TAP_EVERY;
+        if (k == 0) {
+            if (auto hit =
+                    game->findAs<platform::DisplayObject>("scene/" + _followTaps[_followNext] + "_hit")) {
+                const auto box = hit->getBounds(nullptr);
+                press(box.x + box.width / 2, box.y + box.height / 2);
+            }
+        } else if (k == 1) {
+            release();
+            if (++_followNext == _followTaps.size())
+                _followTaps.clear();
+        }
+    }
+
     platform::Point playPoint() {
         std::uniform_real_distribution<double> ux(_profile.width * PLAY_LEFT, _profile.width * PLAY_RIGHT);
         std::uniform_real_distribution<double> uy(_profile.height * PLAY_TOP, _profile.height * PLAY_BOTTOM);
@@ -580,6 +628,11 @@ private:
     std::string overlayName() const { return _app->currentOverlay() ? _app->currentOverlay()->name() : ""; }
 
     static constexpr long MAX_ERRORS_SHOWN = 20;
+
+    std::vector<std::string> _followSeen;
+    std::vector<std::string> _followTaps;
+    std::size_t _followNext = 0;
+    long _followQuiet = 0;
 
     const Options& _options;
     const platform::DeviceProfile& _profile;
