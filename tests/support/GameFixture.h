@@ -4,6 +4,9 @@
 #include "game/screens/challenge/AbstractChallenge.h"
 #include "platform/media/Sound.h"
 #include "platform/media/SoundMixer.h"
+#include "players/HostPointer.h"
+#include "players/Players.h"
+#include "players/Playthrough.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game_test {
@@ -58,6 +62,25 @@ protected:
     bool atResult() const {
         return overlayID() == game::ScreenID::FACT_DETAILS || overlayMode() == "scoreboard";
     }
+
+    // One frame played by `player`: it looks at the screen and moves the driver's pointer, then the
+    // frame runs.
+    void playFrame(players::Player& player) {
+        player.play(players::Playthrough::turnOf(*app, driver.stage(), driver.nowMs()), pointer);
+        driver.step();
+    }
+    // Plays with the game's library player `name` until the result overlay or `frames` frames; the
+    // presses it made.
+    int playWith(std::string_view name, int frames = 3200) {
+        auto player = players::Players::make(Game::ID, name);
+        EXPECT_TRUE(player) << Game::ID << " has no player " << name;
+        const int before = pointer.presses();
+        for (int i = 0; player && i < frames && !atResult(); ++i)
+            playFrame(*player);
+        return pointer.presses() - before;
+    }
+
+    players::HostPointer pointer{driver.host()};
 };
 
 } // namespace game_test
