@@ -4,6 +4,7 @@
 #include "game/QuorvaleAndroid.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "platform/core/MainLoop.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_NO_DISPLAY = 2;
+// The game (3 is its own: no UI package) cannot keep the player's records anywhere.
+constexpr int EXIT_NO_STORAGE = 4;
 // A headless run without --frames stops after one second of frames.
 constexpr long DEFAULT_HEADLESS_FRAMES = 60;
 
@@ -236,8 +239,12 @@ int main(int argc, char** argv) {
     Renderer::install();
     const std::filesystem::path storage =
         cl.storage.empty() ? FileSystem::defaultStorageFolder() : std::filesystem::path(cl.storage);
-    std::error_code ec;
-    std::filesystem::create_directories(storage, ec);
+    // Every save would fail later, one log line at a time: better to say so once, before any window.
+    if (auto reason = FileSystem::prepareStorageFolder(storage)) {
+        std::cerr << "quorvale: the storage folder " << LogText::escaped(storage.string())
+                  << " cannot be used (" << *reason << "); give a writable one with --storage DIR\n";
+        return EXIT_NO_STORAGE;
+    }
     FileSystem files(applicationFolder(), storage);
 
     auto stage = std::make_shared<Stage>(profile->width, profile->height);

@@ -11,6 +11,7 @@
 #include "game/screens/ScreenID.h"
 #include "game/ui/Tint.h"
 #include "game/user/User.h"
+#include "platform/core/LogText.h"
 #include "platform/core/MainLoop.h"
 #include "platform/device/AudienceMeasurementExtension.h"
 #include "platform/device/Device.h"
@@ -28,6 +29,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using framework::App;
@@ -86,6 +88,18 @@ TEST_F(ApplicationTest, WithoutTheDescriptorTheInstalledAssetsAreUsed) {
     start(installed.path());
     EXPECT_TRUE(log.contains("main_validation.txt is missing; using the installed assets"));
     EXPECT_FALSE(app->expansionMountPath());
+}
+
+// The descriptor is outside input: what the log echoes of it is valid UTF-8 whatever bytes it holds.
+TEST_F(ApplicationTest, ADescriptorWithBadBytesIsEchoedEscaped) {
+    TempFolder installed;
+    fs::copy(generatedApp() / "assets", installed.path() / "assets", fs::copy_options::recursive);
+    std::ofstream(installed.path() / "main_validation.txt")
+        << "12\xff\xfe main.1\xc3(.com.quorvale.game.obb\n";
+    start(installed.path());
+    EXPECT_TRUE(log.contains("mainVersion=1\\xC3(, mainSize=12\\xFF\\xFE")) << log.lines().front();
+    for (const auto& line : log.lines())
+        EXPECT_TRUE(platform::LogText::isValid(line)) << line;
 }
 
 TEST(ExpansionDescriptor, GivesTheVersionCodeAndPassesTheSizeOn) {

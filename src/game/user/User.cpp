@@ -14,6 +14,7 @@
 #include "game/screens/era/EraData.h"
 #include "game/screens/era/EraID.h"
 #include "game/screens/era/Eras.h"
+#include "game/user/StoredRecord.h"
 #include "game/user/UserEvent.h"
 #include "platform/core/Log.h"
 #include "platform/device/InstallAttribution.h"
@@ -23,6 +24,7 @@
 #include "platform/media/SoundMixer.h"
 
 #include <algorithm>
+#include <set>
 
 namespace game {
 
@@ -36,19 +38,10 @@ constexpr const char* PROGRESS = "progress";
 constexpr const char* VERSION_ALIAS = "VersionData";
 constexpr const char* COLONIES_ACTION = "Colonies Unlocked";
 constexpr const char* SOCIAL_LEVEL_EVENT = "Mobile App Achievement";
+constexpr const char* HIGHSCORE = "highscore";
 
 std::string flag(bool b) {
     return b ? "true" : "false";
-}
-
-// A list of texts read back from a record; anything that is not a text is left out.
-std::vector<std::string> textList(const Value& v) {
-    std::vector<std::string> out;
-    if (auto* a = v.arrayData())
-        for (const auto& item : a->items)
-            if (item.isString())
-                out.push_back(item.asString());
-    return out;
 }
 
 Value textArray(const std::vector<std::string>& list) {
@@ -56,11 +49,6 @@ Value textArray(const std::vector<std::string>& list) {
     for (const auto& s : list)
         a.push(Value(s));
     return a;
-}
-
-bool readFlag(const Value& record, const char* key, bool fallback) {
-    const Value& v = record.get(key);
-    return v.isBool() ? v.asBool() : fallback;
 }
 
 } // namespace
@@ -109,19 +97,24 @@ public:
         storage = std::move(s);
         if (!storage)
             return ensureVersion();
-        Value prefs = storage->load(PREFERENCES);
-        if (prefs.isObject()) {
-            mute = readFlag(prefs, "mute", false);
-            vibrate = readFlag(prefs, "vibrate", true);
-            introduced = readFlag(prefs, "introduced", false);
-            neverRate = readFlag(prefs, "neverRate", false);
-            versions = readVersions(prefs.get("versions"));
+        {
+            StoredRecord prefs(*storage, PREFERENCES);
+            prefs.require("versions", isVersionList, "a list of version records");
+            mute = prefs.flag("mute", false);
+            vibrate = prefs.flag("vibrate", true);
+            introduced = prefs.flag("introduced", false);
+            neverRate = prefs.flag("neverRate", false);
+            versions = readVersions(prefs.field("versions"));
         }
-        Value progress = storage->load(PROGRESS);
-        if (progress.isObject()) {
-            achievements = textList(progress.get("achievements"));
-            facts = textList(progress.get("facts"));
-            narrations = textList(progress.get("narrations"));
+        {
+            // Progress has no defaults to fall back on: a list of the wrong type damages the record,
+            // which is then kept aside rather than overwritten by the next save.
+            StoredRecord progress(*storage, PROGRESS);
+            for (const char* list : {"achievements", "facts", "narrations"})
+                progress.texts(list);
+            achievements = progress.texts("achievements");
+            facts = progress.texts("facts");
+            narrations = progress.texts("narrations");
         }
         ensureVersion();
     }
@@ -150,26 +143,40 @@ public:
         if (storage)
             storage->save(id, data);
     }
-    Value loadChallengeData(const std::string& id) const {
-        return storage ? storage->load(id) : Value(nullptr);
+    // A challenge's record: an object (anything else is set aside as damaged) whose best score,
+    // when it is not a number, counts as no best (reported once a run).
+    Value loadChallengeData(const std::string& id) {
+        if (!storage)
+            return Value(nullptr);
+        StoredRecord record(*storage, id);
+        if (!reportedRecords.insert(id).second)
+            record.quietDefaults();
+        record.number(HIGHSCORE, 0);
+        return record.present() ? record.value() : Value(nullptr);
     }
     void replaceAchievements(std::vector<std::string> list) { achievements = std::move(list); }
     VersionData& currentVersion() { return versions.back(); }
     const VersionData& currentVersion() const { return versions.back(); }
 
 private:
-    // A list that does not read back entirely as version records counts as missing.
-    static std::vector<VersionData> readVersions(const Value& v) {
-        std::vector<VersionData> out;
+    // The records whose defaulted fields were reported already.
+    std::set<std::string> reportedRecords;
+
+    static bool isVersionList(const Value& v) {
         auto* a = v.arrayData();
         if (!a)
-            return out;
-        for (const auto& item : a->items) {
-            auto d = VersionData::from(item);
-            if (!d)
-                return {};
-            out.push_back(*d);
-        }
+            return false;
+        for (const auto& item : a->items)
+            if (!VersionData::from(item))
+                return false;
+        return true;
+    }
+    // The version records of a checked list (absent: none).
+    static std::vector<VersionData> readVersions(const Value& v) {
+        std::vector<VersionData> out;
+        if (auto* a = v.arrayData())
+            for (const auto& item : a->items)
+                out.push_back(*VersionData::from(item));
         return out;
     }
 

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 std::shared_ptr<ArtPackage> fail(const std::filesystem::path& file, const std::string& reason,
                                  std::string* error) {
-    Log::write("[ArtPackage] Cannot load " + PackagePath::printable(file.string()) + ": " + reason);
+    Log::write("[ArtPackage] Cannot load " + PackagePath::printablePath(file) + ": " + reason);
     if (error)
         *error = reason;
     return nullptr;

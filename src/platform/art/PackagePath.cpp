@@ -1,6 +1,22 @@
 #include "platform/art/PackagePath.h"
 
+#include "platform/core/LogText.h"
+
 namespace platform {
+
+namespace {
+
+constexpr const char* ELLIPSIS = "...";
+
+std::string withoutControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text)
+        out += (c < 0x20 || c == 0x7f) ? '?' : char(c);
+    return out;
+}
+
+} // namespace
 
 std::optional<std::filesystem::path> PackagePath::resolve(const std::filesystem::path& folder,
                                                           std::string_view relative, std::string& reason) {
@@ -41,12 +57,24 @@ std::optional<std::filesystem::path> PackagePath::resolve(const std::filesystem:
 }
 
 std::string PackagePath::printable(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text.substr(0, MAX_PRINTED))
-        out += (c < 0x20 || c == 0x7f) ? '?' : char(c);
+    std::string out = withoutControls(text.substr(0, LogText::cutLength(text, MAX_PRINTED)));
     if (text.size() > MAX_PRINTED)
-        out += "...";
+        out += ELLIPSIS;
     return out;
+}
+
+std::string PackagePath::printablePath(const std::filesystem::path& file) {
+    const std::string whole = file.string();
+    if (whole.size() <= MAX_PRINTED)
+        return withoutControls(whole);
+    const std::string name = file.filename().string();
+    const std::string_view folder = std::string_view(whole).substr(0, whole.size() - name.size());
+    const std::size_t room = MAX_PRINTED > name.size() + 3 ? MAX_PRINTED - name.size() - 3 : 0;
+    std::size_t start = folder.size() > room ? folder.size() - room : 0;
+    // The kept end of the folders starts on a whole character.
+    while (start < folder.size() && (static_cast<unsigned char>(folder[start]) & 0xC0) == 0x80)
+        ++start;
+    return ELLIPSIS + withoutControls(folder.substr(start)) + withoutControls(name);
 }
 
 } // namespace platform

@@ -22,6 +22,9 @@ public:
                                                         std::string_view relative, std::string& reason);
     // Text from a package made safe for a log line: control bytes replaced, long text shortened.
     static std::string printable(std::string_view text);
+    // A file's path made safe for a log line: the file name is always whole, and when the path is too
+    // long the folders before it are shortened from the front ("...app/assets/sd/UI.art").
+    static std::string printablePath(const std::filesystem::path& file);
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/LogText.h"
+
 #include <cstdio>
 
 namespace platform {
@@ -10,9 +12,11 @@ Log::Capture* g_capture = nullptr;
 bool g_echo = true;
 } // namespace
 
-void Log::write(std::string_view line) {
+void Log::write(std::string_view raw) {
+    // Lines often quote outside input; the log itself stays valid UTF-8 whatever they quote.
+    const std::string line = LogText::escaped(raw);
     if (g_capture) {
-        g_capture->_lines.emplace_back(line);
+        g_capture->_lines.push_back(line);
         return;
     }
     if (g_echo) {

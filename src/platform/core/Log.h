@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// The log sink: plain text lines. By default lines go to standard error; a `Log::Capture` collects
-// them instead (tests read what was logged), and captures nest.
+// The log sink: plain text lines, always valid UTF-8 (a byte that is not is written as "\xNN"). By
+// default lines go to standard error; a `Log::Capture` collects them instead (tests read what was
+// logged), and captures nest.
 class Log {
 public:
     static void write(std::string_view line);

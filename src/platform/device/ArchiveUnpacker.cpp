@@ -159,7 +159,8 @@ bool ArchiveUnpacker::isSafeEntryName(std::string_view name) {
 }
 
 std::optional<std::string> ArchiveUnpacker::unpack(const std::filesystem::path& archive,
-                                                   const std::filesystem::path& folder) {
+                                                   const std::filesystem::path& folder,
+                                                   std::vector<File>* written) {
     int code = 0;
     ZipPtr zip(zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!zip)
@@ -173,6 +174,7 @@ std::optional<std::string> ArchiveUnpacker::unpack(const std::filesystem::path& 
         zip_uint64_t index;
         std::string name;
         zip_uint64_t size;
+        std::uint32_t crc;
         bool isFolder;
     };
     std::vector<Entry> entries;
@@ -196,7 +198,8 @@ std::optional<std::string> ArchiveUnpacker::unpack(const std::filesystem::path& 
         if (st.size > MAX_TOTAL_BYTES - total)
             return std::string("the content is larger than the unpack limit");
         total += st.size;
-        entries.push_back({index, std::move(name), st.size, isFolder});
+        const std::uint32_t crc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
+        entries.push_back({index, std::move(name), st.size, crc, isFolder});
     }
 
     std::error_code ec;
@@ -218,6 +221,54 @@ std::optional<std::string> ArchiveUnpacker::unpack(const std::filesystem::path& 
             continue;
         if (auto error = extractFile(zip.get(), e.index, e.size, target, buffer))
             return "entry " + quotedName(e.name) + ": " + *error;
+        if (written)
+            written->push_back({e.name, e.size, e.crc});
+    }
+    if (!flushFolder(folder))
+        return "cannot write the unpacked content to the disk";
+    return std::nullopt;
+}
+
+std::optional<std::string> ArchiveUnpacker::restore(const std::filesystem::path& archive,
+                                                    const std::filesystem::path& folder,
+                                                    const std::vector<std::string>& names) {
+    int code = 0;
+    ZipPtr zip(zip_open(archive.c_str(), ZIP_RDONLY, &code));
+    if (!zip)
+        return "not a readable zip archive (" + openError(code) + ")";
+    std::vector<char> buffer(CHUNK);
+    for (const auto& name : names) {
+        if (!isSafeEntryName(name) || name.back() == '/')
+            return "entry " + quotedName(name) + " would leave the unpack folder";
+        zip_int64_t found = zip_name_locate(zip.get(), name.c_str(), 0);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (found < 0 || zip_stat_index(zip.get(), static_cast<zip_uint64_t>(found), 0, &st) != 0 ||
+            !(st.valid & ZIP_STAT_SIZE))
+            return "entry " + quotedName(name) + " is not in the archive";
+        const auto index = static_cast<zip_uint64_t>(found);
+        unsigned type = unixFileType(zip.get(), index);
+        if (type != 0 && type != S_IFREG)
+            return "entry " + quotedName(name) + " is not a plain file";
+        const auto target = folder / name;
+        std::error_code ec;
+        std::filesystem::create_directories(target.parent_path(), ec);
+        if (ec || !std::filesystem::is_directory(std::filesystem::symlink_status(target.parent_path())))
+            return "entry " + quotedName(name) + ": cannot make its folder";
+        const auto temporary = target.parent_path() / ("." + target.filename().string() + ".restoring");
+        ::unlink(temporary.c_str());
+        auto error = extractFile(zip.get(), index, st.size, temporary, buffer);
+        if (!error) {
+            // Whatever took the name (a folder included) goes; a link goes itself, never its target.
+            if (std::filesystem::is_directory(std::filesystem::symlink_status(target)))
+                std::filesystem::remove_all(target, ec);
+            if (::rename(temporary.c_str(), target.c_str()) != 0)
+                error = std::string("cannot put it in place");
+        }
+        if (error) {
+            ::unlink(temporary.c_str());
+            return "entry " + quotedName(name) + ": " + *error;
+        }
     }
     if (!flushFolder(folder))
         return "cannot write the unpacked content to the disk";

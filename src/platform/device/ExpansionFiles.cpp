@@ -4,6 +4,7 @@
 #include "platform/device/ArchiveUnpacker.h"
 #include "platform/device/CallRecord.h"
 #include "platform/device/Device.h"
+#include "platform/device/UnpackedList.h"
 #include "platform/fs/AtomicFile.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/SafePath.h"
@@ -23,7 +24,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* LOG_PREFIX = "[ExpansionFiles] ";
-constexpr std::size_t MAX_STAMP = 1024;
+// The stamp holds a line per unpacked file; far more than any real list needs.
+constexpr std::size_t MAX_STAMP = std::size_t{64} << 20;
+// A repair's log line names this many files at most.
+constexpr std::size_t MAX_NAMED_REPAIRS = 5;
 
 struct Settings {
     ExpansionFiles::Mode mode = ExpansionFiles::Mode::Delivers;
@@ -62,12 +66,30 @@ bool isPlainFileName(std::string_view name) {
     return true;
 }
 
-std::string readSmallFile(const fs::path& path) {
+std::string readStamp(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > MAX_STAMP)
+        return {};
     std::ifstream in(path, std::ios::binary);
-    std::string text(MAX_STAMP, '\0');
+    std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     return text;
+}
+
+bool writeStamp(const fs::path& path, const std::string& text) {
+    return AtomicFile::write(path,
+                             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::string namesOf(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size() && i < MAX_NAMED_REPAIRS; ++i)
+        out += (i ? ", " : "") + SafePath::printable(names[i]);
+    if (names.size() > MAX_NAMED_REPAIRS)
+        out += " and " + std::to_string(names.size() - MAX_NAMED_REPAIRS) + " more";
+    return out;
 }
 
 void syncFolder(const fs::path& folder) {
@@ -247,11 +269,16 @@ std::optional<std::string> ExpansionFiles::ensureUnpacked(const ExpansionRequest
     const fs::path target = unpackFolder();
     const fs::path stamp = base / STAMP_NAME;
     const fs::path unpacking = base / UNPACKING_NAME;
-    const std::string stampText = std::to_string(*expected) + " " + archive->filename().string() + "\n";
+    // The stamp's first line names the archive; the list of unpacked files follows it.
+    const std::string header = std::to_string(*expected) + " " + archive->filename().string() + "\n";
 
-    if (readSmallFile(stamp) == stampText && fs::is_directory(fs::symlink_status(target, ec))) {
-        Log::write(LOG_PREFIX + std::string("the main content is already unpacked in ") + target.string());
-        return std::nullopt;
+    const std::string stampText = readStamp(stamp);
+    if (stampText.starts_with(header) && fs::is_directory(fs::symlink_status(target, ec))) {
+        // A stamp without a usable list (an older one, or damaged) gets a whole unpack below.
+        if (auto list = UnpackedList::parse(std::string_view(stampText).substr(header.size()))) {
+            if (repair(*archive, *list, header))
+                return std::nullopt;
+        }
     }
 
     // The stamp goes first, so that an interrupted unpack is never taken for a finished one.
@@ -259,7 +286,8 @@ std::optional<std::string> ExpansionFiles::ensureUnpacked(const ExpansionRequest
     fs::remove_all(unpacking, ec);
     if (ec)
         return "cannot clear " + unpacking.string();
-    if (auto failure = ArchiveUnpacker::unpack(*archive, unpacking)) {
+    std::vector<ArchiveUnpacker::File> written;
+    if (auto failure = ArchiveUnpacker::unpack(*archive, unpacking, &written)) {
         fs::remove_all(unpacking, ec);
         return "cannot unpack the main expansion file: " + *failure;
     }
@@ -271,12 +299,37 @@ std::optional<std::string> ExpansionFiles::ensureUnpacked(const ExpansionRequest
         return "cannot move the unpacked content into " + target.string();
     }
     syncFolder(base);
-    if (!AtomicFile::write(
-            stamp, std::span(reinterpret_cast<const std::uint8_t*>(stampText.data()), stampText.size())))
+    if (!writeStamp(stamp, header + UnpackedList::of(written, target).text()))
         return "cannot write " + stamp.string();
     syncFolder(base);
     Log::write(LOG_PREFIX + std::string("unpacked the main expansion file into ") + target.string());
     return std::nullopt;
+}
+
+bool ExpansionFiles::repair(const fs::path& archive, UnpackedList& list, const std::string& header) {
+    const fs::path target = unpackFolder();
+    const fs::path stamp = _storage / FOLDER_NAME / STAMP_NAME;
+    bool changed = false;
+    const auto damaged = list.damaged(target, changed);
+    if (damaged.empty()) {
+        // Files that were touched but found sound keep their new times, so the next check is cheap.
+        if (changed && !writeStamp(stamp, header + list.text()))
+            Log::write(LOG_PREFIX + std::string("cannot write ") + stamp.string());
+        Log::write(LOG_PREFIX + std::string("the main content is already unpacked in ") + target.string());
+        return true;
+    }
+    if (auto failure = ArchiveUnpacker::restore(archive, target, damaged)) {
+        Log::write(LOG_PREFIX + std::string("cannot unpack again what is missing or damaged (") + *failure +
+                   "); unpacking everything");
+        return false;
+    }
+    list.retime(target, damaged);
+    if (!writeStamp(stamp, header + list.text()))
+        Log::write(LOG_PREFIX + std::string("cannot write ") + stamp.string());
+    Log::write(LOG_PREFIX + std::string("unpacked again ") + std::to_string(damaged.size()) +
+               (damaged.size() == 1 ? " missing or damaged file" : " missing or damaged files") + " in " +
+               target.string() + ": " + namesOf(damaged));
+    return true;
 }
 
 } // namespace platform

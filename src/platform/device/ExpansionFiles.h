@@ -12,12 +12,15 @@
 
 namespace platform {
 
+class UnpackedList;
+
 // Expansion-file delivery. The main expansion file (a zip archive beside the application) is found
 // in the archive folder, checked against the size its descriptor gives, and unpacked once into the
 // storage folder; the facility reports the unpacked folder on a later frame ("complete") or why it
 // could not ("error"). An unpack goes into a temporary folder that is renamed into place and then
-// stamped with the size and name, so a half-done unpack is never taken for a finished one; a
-// folder whose stamp matches the request is used as it is.
+// stamped with the size and name and the list of files written, so a half-done unpack is never
+// taken for a finished one. A folder whose stamp matches the request is checked against the list:
+// files missing or damaged are unpacked again, and the rest is used as it is.
 class ExpansionFiles : public EventDispatcher {
 public:
     static constexpr const char* SERVICE = "expansionFiles";
@@ -59,6 +62,9 @@ public:
 private:
     // The whole delivery; returns the error text, or none when the content is in place.
     std::optional<std::string> ensureUnpacked(const ExpansionRequest& request);
+    // Checks the unpacked files against their list and unpacks again what is missing or damaged;
+    // false when that could not be done and everything must be unpacked.
+    bool repair(const std::filesystem::path& archive, UnpackedList& list, const std::string& header);
     std::optional<std::filesystem::path> locate(const ExpansionRequest& request, std::string& error) const;
     void report(ExpansionEvent event);
 

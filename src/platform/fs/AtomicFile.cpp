@@ -42,14 +42,32 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// Renames `from` to `to` unless `to` is there (errno EEXIST then); the check and the rename are one
+// step where the file system can do that.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat existing;
+    if (::lstat(to.c_str(), &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 } // namespace
 
 std::filesystem::path AtomicFile::temporaryFor(const std::filesystem::path& path) {
     return path.parent_path() / (std::string(TEMPORARY_PREFIX) + path.filename().string() + TEMPORARY_SUFFIX);
 }
 
-std::filesystem::path AtomicFile::asideFor(const std::filesystem::path& path) {
-    return path.parent_path() / (path.filename().string() + ASIDE_SUFFIX);
+std::filesystem::path AtomicFile::asideFor(const std::filesystem::path& path, int copy) {
+    std::string name = path.filename().string();
+    if (copy > 1)
+        name += "." + std::to_string(copy);
+    return path.parent_path() / (name + ASIDE_SUFFIX);
 }
 
 bool AtomicFile::write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
@@ -90,14 +108,20 @@ bool AtomicFile::write(const std::filesystem::path& path, std::span<const std::u
     return true;
 }
 
-bool AtomicFile::renameAside(const std::filesystem::path& path) {
-    const std::filesystem::path aside = asideFor(path);
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-        logFailure("cannot rename aside", path, errno);
-        return false;
+std::optional<std::filesystem::path> AtomicFile::renameAside(const std::filesystem::path& path) {
+    for (int copy = 1; copy <= MAX_ASIDE_COPIES; ++copy) {
+        const std::filesystem::path aside = asideFor(path, copy);
+        if (renameNoReplace(path, aside)) {
+            syncFolder(path.parent_path());
+            return aside;
+        }
+        if (errno != EEXIST) {
+            logFailure("cannot rename aside", path, errno);
+            return std::nullopt;
+        }
     }
-    syncFolder(path.parent_path());
-    return true;
+    logFailure("cannot rename aside", path, EEXIST);
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -172,6 +172,30 @@ fs::path FileSystem::defaultApplicationFolder() {
     return fs::current_path(ec);
 }
 
+std::optional<std::string> FileSystem::prepareStorageFolder(const fs::path& folder) {
+    // Permissions alone prove nothing (a process may run as root), so a real file is written.
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        return "cannot make it: " + ec.message();
+    if (!fs::is_directory(folder, ec))
+        return std::string("it is not a folder");
+    const fs::path probe = folder / (".write-probe-" + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return std::string("cannot write in it: ") + std::strerror(errno);
+    const char byte = 0;
+    const bool written = ::write(fd, &byte, 1) == 1;
+    const int error = errno;
+    const bool closed = ::close(fd) == 0;
+    const bool removed = ::unlink(probe.c_str()) == 0;
+    if (!written || !closed)
+        return std::string("cannot write in it: ") + std::strerror(written ? EIO : error);
+    if (!removed)
+        return std::string("cannot remove a file from it: ") + std::strerror(errno);
+    return std::nullopt;
+}
+
 FileSystem::FileSystem() : FileSystem(defaultApplicationFolder(), defaultStorageFolder()) {}
 
 FileSystem::FileSystem(const fs::path& application, const fs::path& storage) {
@@ -338,9 +362,14 @@ bool FileSystem::removeFolder(Root root, std::string_view relative) {
     return removeAny(*path, nullptr);
 }
 
-bool FileSystem::renameAside(Root root, std::string_view relative) {
+std::optional<std::string> FileSystem::renameAside(Root root, std::string_view relative) {
     auto path = resolveFor(root, relative, Access::ModifyEntry);
-    return path && AtomicFile::renameAside(*path);
+    if (!path)
+        return std::nullopt;
+    auto aside = AtomicFile::renameAside(*path);
+    if (!aside)
+        return std::nullopt;
+    return aside->filename().string();
 }
 
 bool FileSystem::post(std::function<void()> work) const {

@@ -44,6 +44,9 @@ public:
     static std::filesystem::path storageFolderFor(const char* xdgDataHome, const char* home);
     // The folder of the running program.
     static std::filesystem::path defaultApplicationFolder();
+    // Makes the storage folder if need be and proves that files can be written in it (a probe file
+    // is written and removed); the reason when they cannot.
+    static std::optional<std::string> prepareStorageFolder(const std::filesystem::path& folder);
 
     // The default folders; the expansion folder is unset.
     FileSystem();
@@ -86,8 +89,9 @@ public:
     // Deletes a folder with everything in it, never the root folder itself; false when there was
     // none or it could not be deleted (logged).
     bool removeFolder(Root root, std::string_view relative);
-    // Renames a damaged file to "<name>.bad" (replacing an older one), so it is kept but no longer read.
-    bool renameAside(Root root, std::string_view relative);
+    // Renames a damaged file to "<name>.bad" (or "<name>.2.bad" and on, never replacing an older
+    // copy), so it is kept but no longer read; the file name it now has, or none (logged).
+    std::optional<std::string> renameAside(Root root, std::string_view relative);
 
     // Asynchronous forms: the work and the callback happen on a later frame of the current main
     // loop, never inside the call. They return false (logged) only when there is no main loop, and

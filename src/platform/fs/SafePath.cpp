@@ -1,5 +1,7 @@
 #include "platform/fs/SafePath.h"
 
+#include "platform/core/LogText.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -43,7 +45,8 @@ std::optional<std::filesystem::path> SafePath::normalise(std::string_view relati
 
 std::string SafePath::printable(std::string_view path) {
     std::string out;
-    std::size_t shown = std::min(path.size(), MAX_LOGGED_LENGTH);
+    // A shortened path never ends in half a character.
+    std::size_t shown = LogText::cutLength(path, MAX_LOGGED_LENGTH);
     out.reserve(shown + 3);
     for (std::size_t i = 0; i < shown; ++i) {
         auto c = static_cast<unsigned char>(path[i]);

@@ -48,6 +48,11 @@ public:
         return path ? files.erase(*path) > 0 : (files.clear(), true);
     }
     void flush() override {}
+    void setAside(const std::string& path, const std::string& why) override {
+        asideWhy[path] = why;
+        files.erase(path);
+    }
+    std::map<std::string, std::string> asideWhy;
     Value record(const std::string& key) { return load(key, nullptr); }
 };
 
@@ -163,21 +168,79 @@ TEST_F(UserProfile, StoredRecordsRepairedAndVersionsAppended) {
     EXPECT_EQ(versions.at(0).get("interactions").asInt(), 12);
 }
 
-TEST_F(UserProfile, BadlyTypedFieldsTakeTheirDefaults) {
-    storage->save("preferences",
-                  Value::object({{"mute", "yes"}, {"vibrate", 3}, {"versions", textArray({"1.0.0"})}}),
+// Fields with defaults take them when their type is wrong; the record stays, with one line for it.
+TEST_F(UserProfile, WrongTypedFieldsWithDefaultsKeepTheRecordWithOneLine) {
+    storage->save("preferences", Value::object({{"mute", "yes"}, {"vibrate", 3}, {"introduced", true}}),
                   nullptr);
-    storage->save(
-        "progress",
-        Value::object({{"achievements", "warDrum_score1"}, {"facts", Value::array({7, "warDrum"})}}),
-        nullptr);
+    storage->save("warDrum", Value::object({{"highscore", "lots"}, {"rounds", 4}}), nullptr);
     auto user = make();
     EXPECT_FALSE(user->mute());
     EXPECT_TRUE(user->vibrate());
-    EXPECT_EQ(user->versionCount(), 1u); // not version records: one fresh record
-    EXPECT_EQ(user->achievementCount(), 0);
-    EXPECT_EQ(user->factCount(), 1);
+    EXPECT_TRUE(user->introduced());
+    EXPECT_EQ(log.count("[User] the record 'preferences' holds a text in 'mute', a number in 'vibrate'; they "
+                        "take their defaults"),
+              1u);
+    const Value record = user->loadChallengeData("warDrum");
+    user->loadChallengeData("warDrum");
+    EXPECT_EQ(record.get("rounds").asInt(), 4);
+    EXPECT_EQ(log.count("[User] the record 'warDrum' holds a text in 'highscore'; it takes its default"), 1u);
+    EXPECT_TRUE(storage->asideWhy.empty());
+    EXPECT_EQ(storage->files.count("preferences") + storage->files.count("warDrum"), 2u);
 }
+
+struct WrongTypedRow {
+    const char* name;
+    const char* key;
+    Value (*stored)();
+    const char* why;
+    friend void PrintTo(const WrongTypedRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class WrongTypedRecord : public UserProfile, public testing::WithParamInterface<WrongTypedRow> {};
+
+// A record that is not an object, or holds a field of a type no default covers, is set aside as
+// damaged with a line saying what was wrong, and the profile starts from the defaults.
+TEST_P(WrongTypedRecord, IsSetAsideAndDefaultsAreUsed) {
+    const auto& row = GetParam();
+    storage->save("progress", Value::object({{"facts", textArray({"warDrum"})}}), nullptr);
+    storage->save(row.key, row.stored(), nullptr);
+    auto user = make();
+    EXPECT_EQ(user->loadChallengeData("warDrum"), Value(nullptr));
+    ASSERT_EQ(storage->asideWhy.size(), 1u);
+    EXPECT_EQ(storage->asideWhy[row.key], row.why);
+    EXPECT_EQ(storage->files.count(row.key), 0u);
+    EXPECT_FALSE(user->mute());
+    EXPECT_TRUE(user->vibrate());
+    EXPECT_EQ(user->versionCount(), 1u);
+    EXPECT_EQ(user->achievementCount(), 0);
+    EXPECT_EQ(user->factCount(), std::string(row.key) == "progress" ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WrongTypedRecord,
+    testing::Values(
+        WrongTypedRow{"PreferencesAText", "preferences", [] { return Value("muted"); },
+                      "the record holds a text where an object is stored"},
+        WrongTypedRow{"VersionsNotVersionRecords", "preferences",
+                      [] {
+                          return Value::object({{"mute", true}, {"versions", textArray({"1.0.0"})}});
+                      },
+                      "the record holds a list in 'versions' where a list of version records is stored"},
+        WrongTypedRow{"ProgressANumber", "progress", [] { return Value(42); },
+                      "the record holds a number where an object is stored"},
+        WrongTypedRow{"AchievementsAText", "progress",
+                      [] {
+                          return Value::object({{"achievements", "warDrum_score1"}});
+                      },
+                      "the record holds a text in 'achievements' where a list of texts is stored"},
+        WrongTypedRow{"FactsWithANumber", "progress",
+                      [] {
+                          return Value::object({{"facts", Value::array({7, "warDrum"})}});
+                      },
+                      "the record holds a list in 'facts' where a list of texts is stored"},
+        WrongTypedRow{"ChallengeRecordAList", "warDrum", [] { return textArray({"1234"}); },
+                      "the record holds a list where an object is stored"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserProfile, TheThirdGoalWithTwoFactsUnlocksTheColonies) {
     auto user = make();

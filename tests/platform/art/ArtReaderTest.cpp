@@ -2,7 +2,9 @@
 
 #include "platform/art/ArtPackage.h"
 #include "platform/art/ArtReader.h"
+#include "platform/art/PackagePath.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogText.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
@@ -79,7 +81,8 @@ std::vector<Malformed> malformedPackages() {
          package(R"("Root": {"type": "clip", "frames": 3, "sounds": [{"frame": 2, "file": "/etc/passwd"}]})"),
          "refused"},
         {"SoundWithBackslash",
-         package(R"("Root": {"type": "clip", "frames": 3, "sounds": [{"frame": 2, "file": "a\\..\\b.mp3"}]})"),
+         package(
+             R"("Root": {"type": "clip", "frames": 3, "sounds": [{"frame": 2, "file": "a\\..\\b.mp3"}]})"),
          "backslash"},
         {"PictureLeavesFolder",
          package(R"("Root": {"type": "clip"}, "P": {"type": "bitmap", "file": "a/../../p.png"})"), "refused"},
@@ -319,6 +322,31 @@ TEST(ArtReader, MeasuresJsonNestingOutsideStrings) {
     EXPECT_EQ(depth(R"({"a": [1, {"b": []}]})"), 4);
     EXPECT_EQ(depth(R"({"a": "[[[[\"[[["})"), 1);
     EXPECT_EQ(depth("]]]]"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A long path is shortened from the front, so the file name, which says what failed, stays whole;
+// the parser's message quoting bad bytes is escaped to valid UTF-8.
+TEST(ArtReader, LoadFailuresNameTheFileAndEscapeBadBytes) {
+    TempFolder folder;
+    std::filesystem::path deep = folder.path();
+    for (int i = 0; i < 12; ++i)
+        deep /= "a-folder-with-a-long-name-" + std::to_string(i);
+    std::filesystem::create_directories(deep);
+    auto file = arttest::writeFile(deep / "ChallengeUI.art", "{\"symbols\": \"\xff\xfe");
+    Log::Capture capture;
+    EXPECT_EQ(ArtPackage::load(file), nullptr);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    const std::string& line = capture.lines()[0];
+    EXPECT_TRUE(line.starts_with("[ArtPackage] Cannot load ...")) << line;
+    EXPECT_NE(line.find("/a-folder-with-a-long-name-11/ChallengeUI.art: "), std::string::npos) << line;
+    EXPECT_NE(line.find("not valid JSON"), std::string::npos) << line;
+    EXPECT_TRUE(platform::LogText::isValid(line)) << line;
+    EXPECT_EQ(PackagePath::printablePath(deep / "ChallengeUI.art").size(), PackagePath::MAX_PRINTED);
+    EXPECT_EQ(PackagePath::printablePath("/short/UI.art"), "/short/UI.art");
 }
 
 } // namespace

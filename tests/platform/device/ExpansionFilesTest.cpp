@@ -5,6 +5,8 @@
 #include "platform/device/CallRecord.h"
 #include "platform/device/ExpansionFiles.h"
 
+#include <chrono>
+
 using namespace platform;
 
 namespace {
@@ -125,6 +127,73 @@ TEST_F(ExpansionFilesTest, AnInterruptedUnpackIsNeverTakenForAFinishedOne) {
     EXPECT_FALSE(fs::exists(mainFolder() / "half"));
     EXPECT_EQ(readWholeFile(mainFolder() / "assets/hd/UI.json"), UI_JSON);
     EXPECT_FALSE(fs::exists(storage / "expansion" / ExpansionFiles::UNPACKING_NAME));
+}
+
+// The stamp lists the unpacked files; a later delivery unpacks again, with one line, what is missing,
+// cut short or garbled, keeps the sound files and anything else in the folder, and takes the rest
+// as it is.
+TEST_F(ExpansionFilesTest, MissingOrDamagedFilesAreUnpackedAgain) {
+    const std::string art(300, 'a');
+    auto request = makeArchive(ARCHIVE_NAME, {{"assets/hd/UI.json", UI_JSON},
+                                              {"assets/sd/UI.art", art},
+                                              {"assets/sd/challenges/WarDrum.art", "drum"},
+                                              {"docs/privacy.html", "<p>privacy</p>"}});
+    facility.deliver(request);
+    driver.step();
+    EXPECT_NE(readWholeFile(storage / "expansion" / ExpansionFiles::STAMP_NAME).find("\nfiles 4\n"),
+              std::string::npos);
+    std::ofstream(mainFolder() / "marker") << "kept";
+    fs::remove(mainFolder() / "assets/sd/UI.art");
+    std::ofstream(mainFolder() / "assets/sd/challenges/WarDrum.art") << "drun";
+    auto drum = mainFolder() / "assets/sd/challenges/WarDrum.art";
+    fs::last_write_time(drum, fs::last_write_time(drum) - std::chrono::hours(1));
+    std::ofstream(mainFolder() / "docs/privacy.html") << "<p>";
+    // Touched, but its bytes are sound: not unpacked again.
+    auto json = mainFolder() / "assets/hd/UI.json";
+    fs::last_write_time(json, fs::last_write_time(json) - std::chrono::hours(2));
+
+    Log::Capture log;
+    ExpansionFiles again;
+    again.deliver(request);
+    driver.step();
+    EXPECT_EQ(readWholeFile(mainFolder() / "assets/sd/UI.art"), art);
+    EXPECT_EQ(readWholeFile(drum), "drum");
+    EXPECT_EQ(readWholeFile(mainFolder() / "docs/privacy.html"), "<p>privacy</p>");
+    EXPECT_EQ(readWholeFile(mainFolder() / "marker"), "kept");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "[ExpansionFiles] unpacked again 3 missing or damaged files in " +
+                                  mainFolder().string() +
+                                  ": assets/sd/UI.art, assets/sd/challenges/WarDrum.art, docs/privacy.html");
+
+    log.clear();
+    ExpansionFiles third;
+    third.deliver(request);
+    driver.step();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("already unpacked"));
+    EXPECT_TRUE(fs::exists(mainFolder() / "marker"));
+}
+
+// A stamp without a list (an earlier unpack's) or with a list that is not whole and sound, a name
+// that would leave the folder included, is not trusted: everything is unpacked afresh.
+TEST_F(ExpansionFilesTest, AStampWithoutASoundListGetsAWholeUnpack) {
+    auto request = makeArchive();
+    const auto stamp = storage / "expansion" / ExpansionFiles::STAMP_NAME;
+    const std::string header = request.sizeText + " " + ARCHIVE_NAME + "\n";
+    for (const std::string& list : {std::string(), std::string("files 2\n14 0 0 docs/privacy.html\n"),
+                                    std::string("files 1\n1 0 0 ../../outside\n")}) {
+        facility.deliver(request);
+        driver.step();
+        std::ofstream(mainFolder() / "marker") << "old";
+        std::ofstream(stamp, std::ios::trunc) << header << list;
+        Log::Capture log;
+        ExpansionFiles again;
+        again.deliver(request);
+        driver.step();
+        EXPECT_TRUE(log.contains("unpacked the main expansion file")) << list;
+        EXPECT_FALSE(fs::exists(mainFolder() / "marker")) << list;
+        EXPECT_EQ(readWholeFile(mainFolder() / "assets/hd/UI.json"), UI_JSON);
+    }
 }
 
 struct BadRequestRow {

@@ -111,15 +111,22 @@ TEST(AtomicFile, ALeftoverTemporaryOrPlantedLinkIsReplaced) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(AtomicFile::temporaryFor(path))));
 }
 
-TEST(AtomicFile, RenameAsideReplacesAnOlderCopy) {
+// Each damaged copy is kept under a name of its own: an older copy is never replaced.
+TEST(AtomicFile, RenameAsideKeepsEveryCopy) {
     TempFolder dir;
     auto path = dir / "progress";
-    std::ofstream(AtomicFile::asideFor(path)) << "older damage";
-    std::ofstream(path) << "damaged";
-    ASSERT_TRUE(AtomicFile::renameAside(path));
-    EXPECT_FALSE(fs::exists(path));
+    for (const char* damage : {"first damage", "second damage", "third damage"}) {
+        std::ofstream(path) << damage;
+        ASSERT_TRUE(AtomicFile::renameAside(path));
+        EXPECT_FALSE(fs::exists(path));
+    }
     EXPECT_EQ(AtomicFile::asideFor(path), dir / "progress.bad");
-    EXPECT_EQ(contentOf(dir / "progress.bad"), text("damaged"));
+    EXPECT_EQ(AtomicFile::asideFor(path, 3), dir / "progress.3.bad");
+    EXPECT_EQ(contentOf(dir / "progress.bad"), text("first damage"));
+    EXPECT_EQ(contentOf(dir / "progress.2.bad"), text("second damage"));
+    EXPECT_EQ(contentOf(dir / "progress.3.bad"), text("third damage"));
+    std::ofstream(path) << "fourth damage";
+    EXPECT_EQ(AtomicFile::renameAside(path), dir / "progress.4.bad");
 
     platform::Log::Capture log;
     EXPECT_FALSE(AtomicFile::renameAside(path));

@@ -221,12 +221,13 @@ TEST_F(FileSystemTest, WritesAndDeletionsDoNotFollowLinksOutOfTheFolder) {
     EXPECT_EQ(files.readText(Root::Storage, "link/kept"), "kept");
 }
 
-TEST_F(FileSystemTest, RenameAsideKeepsTheDamagedFile) {
+TEST_F(FileSystemTest, RenameAsideKeepsTheDamagedFileBesideOlderCopies) {
     files.writeText(Root::Storage, "records/progress.bad", "older");
     files.writeText(Root::Storage, "records/progress", "damaged");
-    EXPECT_TRUE(files.renameAside(Root::Storage, "records/progress"));
+    EXPECT_EQ(files.renameAside(Root::Storage, "records/progress"), "progress.2.bad");
     EXPECT_FALSE(files.exists(Root::Storage, "records/progress"));
-    EXPECT_EQ(files.readText(Root::Storage, "records/progress.bad"), "damaged");
+    EXPECT_EQ(files.readText(Root::Storage, "records/progress.bad"), "older");
+    EXPECT_EQ(files.readText(Root::Storage, "records/progress.2.bad"), "damaged");
     platform::Log::Capture log;
     EXPECT_FALSE(files.renameAside(Root::Storage, "records/progress"));
 }

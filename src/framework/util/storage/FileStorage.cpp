@@ -52,10 +52,11 @@ std::filesystem::path FileStorage::baseFile() const {
 }
 
 void FileStorage::setAside(const std::string& key, const std::string& why) {
-    Log::write(std::string(LOG_PREFIX) + why + " (record " + quoted(key) + ", kept aside as " +
-               quoted(key + ".bad") + ")");
-    if (auto* fs = files())
-        fs->renameAside(_root, recordPath(key));
+    auto* fs = files();
+    const auto aside = fs ? fs->renameAside(_root, recordPath(key)) : std::nullopt;
+    const std::string kept =
+        aside ? ", kept aside as " + quoted(aside.value()) + ")" : "; it could not be kept aside)";
+    Log::write(std::string(LOG_PREFIX) + why + " (record " + quoted(key) + kept);
 }
 
 Value FileStorage::decode(const std::string& key, const std::vector<std::uint8_t>& bytes) {

@@ -15,8 +15,8 @@ namespace framework {
 // One file per key, named as the key, holding exactly one AMF3 value. The records live in a folder
 // of their own inside the application storage folder, so erasing every record never touches the
 // rest of that folder. A save replaces the record atomically (the old record stays when it fails);
-// a record that cannot be opened or decoded is logged, kept aside as "<key>.bad" and loads as
-// absent, so it is never overwritten unseen.
+// a record that cannot be opened or decoded is logged, kept aside as "<key>.bad" (or "<key>.2.bad"
+// and on, when older copies are kept) and loads as absent, so it is never overwritten unseen.
 class FileStorage : public ILocalStorage {
 public:
     static constexpr const char* RECORDS_FOLDER = "records";
@@ -36,6 +36,7 @@ public:
                EraseCallback callback = nullptr) override;
     // Every save has reached its file when it returns or calls back: nothing to do.
     void flush() override {}
+    void setAside(const std::string& path, const std::string& why) override;
 
     // Whether the records lie inside the storage folder; writing false moves the base into the
     // application folder, which is read-only, so saves there fail.
@@ -55,7 +56,6 @@ private:
     platform::FileSystem* files() const;
     // Decodes a record's bytes; a record that does not decode is logged and set aside.
     platform::Value decode(const std::string& key, const std::vector<std::uint8_t>& bytes);
-    void setAside(const std::string& key, const std::string& why);
     std::uint64_t addRequest(std::optional<std::string> key, StorageRequest::Callback callback);
     // Removes the request (searching from the newest) and gives its callback.
     StorageRequest::Callback takeRequest(std::uint64_t id);

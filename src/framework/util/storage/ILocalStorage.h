@@ -33,6 +33,9 @@ public:
                        EraseCallback callback = nullptr) = 0;
     // Makes sure everything saved has reached the disk.
     virtual void flush() = 0;
+    // Sets a damaged record aside, with one log line giving `why`: it is kept (never replaced by a
+    // later damaged copy) where nothing reads it, and loads as absent from then on.
+    virtual void setAside(const std::string& path, const std::string& why) = 0;
 };
 
 } // namespace framework

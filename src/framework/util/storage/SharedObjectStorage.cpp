@@ -45,8 +45,24 @@ void SharedObjectStorage::open() {
             why = e.what();
         }
     }
-    Log::write(std::string(LOG_PREFIX) + why + " ('" + fileName() + "' kept aside; the store starts empty)");
-    files->renameAside(FileSystem::Root::Storage, fileName());
+    auto aside = files->renameAside(FileSystem::Root::Storage, fileName());
+    Log::write(std::string(LOG_PREFIX) + why + " ('" + fileName() + "' " +
+               (aside ? "kept aside as '" + *aside + "'" : "could not be kept aside") +
+               "; the store starts empty)");
+}
+
+void SharedObjectStorage::setAside(const std::string& path, const std::string& why) {
+    open();
+    if (!_data.has(path))
+        return;
+    std::string aside = path + ".bad";
+    for (int copy = 2; _data.has(aside); ++copy)
+        aside = path + "." + std::to_string(copy) + ".bad";
+    _data.set(aside, _data.get(path));
+    _data.erase(path);
+    write();
+    Log::write(std::string(LOG_PREFIX) + why + " (record '" + platform::SafePath::printable(path) +
+               "', kept aside as '" + platform::SafePath::printable(aside) + "')");
 }
 
 bool SharedObjectStorage::write() {

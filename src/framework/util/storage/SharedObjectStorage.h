@@ -9,7 +9,8 @@ namespace framework {
 // Every key a property of one named store, kept as one file of its own in the storage folder (an
 // AMF3 object of all keys). A save writes the whole store at once, atomically; an erase reaches the
 // disk only with the next save or flush. A store file that cannot be read or decoded is logged,
-// kept aside as "<file>.bad", and the store starts empty.
+// kept aside as "<file>.bad" (numbered when older copies are kept), and the store starts empty; a
+// damaged record inside it is kept in the store under "<key>.bad" (numbered likewise).
 class SharedObjectStorage : public ILocalStorage {
 public:
     static constexpr const char* LOG_PREFIX = "[SharedObjectStorage] ";
@@ -26,6 +27,7 @@ public:
     bool erase(const std::optional<std::string>& path = std::nullopt,
                EraseCallback callback = nullptr) override;
     void flush() override { write(); }
+    void setAside(const std::string& path, const std::string& why) override;
 
     const std::string& name() const { return _name; }
     // The store's file, relative to the storage folder.

@@ -206,6 +206,31 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedRecord,
                                            DamageRow{"TruncatedWithCallback", Damage::Truncated, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A second damaged copy of a record is kept beside the first, never over it, and each line names
+// the copy it made.
+TEST_F(FileStorageTest, TwoDamagedCopiesAreBothKept) {
+    const std::vector<std::uint8_t> first = {0xff, 0x01};
+    const std::vector<std::uint8_t> second = {0xfe, 0x02, 0x03};
+    writeBytes(recordFile("progress"), first);
+    EXPECT_TRUE(storageOf.load("progress").isNull());
+    writeBytes(recordFile("progress"), second);
+    EXPECT_TRUE(storageOf.load("progress").isNull());
+    // A record that decodes but that its reader finds damaged goes the same way.
+    ASSERT_TRUE(storageOf.save("progress", Value("a text")));
+    storageOf.setAside("progress", "the record holds a text where an object is stored");
+
+    EXPECT_EQ(bytesOf(recordFile("progress.bad")), first);
+    EXPECT_EQ(bytesOf(recordFile("progress.2.bad")), second);
+    EXPECT_EQ(platform::Amf3::decode(bytesOf(recordFile("progress.3.bad"))), Value("a text"));
+    EXPECT_FALSE(fs::exists(recordFile("progress")));
+    const auto lines = linesOf(PREFIX);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("kept aside as 'progress.bad'"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("kept aside as 'progress.2.bad'"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2], "[FileStorage] the record holds a text where an object is stored (record 'progress', "
+                        "kept aside as 'progress.3.bad')");
+}
+
 // A save cut short leaves at most its temporary file beside the record: the last saved record still
 // loads, and the next save replaces both cleanly. A save that fails keeps the old record.
 TEST_F(FileStorageTest, InterruptedOrFailedSaveKeepsTheLastRecord) {
