@@ -7,7 +7,7 @@
 // storage folder, and, when the game program sits beside this one, also by bench/startup.py.
 //
 // Usage: bench_frames [--frames N] [--warmup N] [--seed S] [--out FILE] [--only TEXT] [--no-process-startup]
-// [--cpu-time]
+// [--cpu-time] [--device NAME]
 //
 // One core, one thread: nothing here runs in parallel, so the figures are those of a single core.
 #include "framework/app/App.h"
@@ -15,19 +15,22 @@
 #include "framework/display/TouchyButton.h"
 #include "game/QuorvaleAndroid.h"
 #include "game/screens/EraChallenge.h"
+#include "game/screens/MainMenu.h"
 #include "game/screens/ScreenID.h"
 #include "game/screens/challenge/Voriri.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/era/EraID.h"
 #include "game/screens/era/Eras.h"
 #include "game/user/User.h"
-#include "platform/core/Host.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
+#include "platform/device/PageView.h"
+#include "platform/device/WebView.h"
 #include "platform/display/Stage.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/host/Host.h"
 #include "platform/media/SoundMixer.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
@@ -129,6 +132,7 @@ struct Options {
     std::string only;
     bool processStartup = true;
     bool cpuTime = false;
+    std::string device = platform::DeviceProfile::DEFAULT_NAME;
 };
 
 // The folder this program was started from (the build folder, where the game program also lives).
@@ -169,6 +173,10 @@ std::optional<Options> parse(int argc, char** argv) {
         }
         if (arg == "--only") {
             o.only = text;
+            continue;
+        }
+        if (arg == "--device" && platform::DeviceProfile::find(text)) {
+            o.device = text;
             continue;
         }
         return std::nullopt;
@@ -286,6 +294,27 @@ public:
         App::state().callOverlay(id, params);
         if (!runUntil([&] { return overlayName() == id && !App::state().loading(); }, SCENE_LOAD_FRAMES)) {
             skipped(name, "overlay", "never came up");
+            return;
+        }
+        measure(name, "overlay", Script::Idle);
+    }
+
+    // The settings menu with its privacy page open, measured once the page is in its place.
+    void menuPage(const std::string& name) {
+        if (!wanted(name))
+            return;
+        closeOverlays();
+        App::state().callOverlay(ScreenID::MAIN_MENU);
+        if (!runUntil([&] { return overlayName() == ScreenID::MAIN_MENU && !App::state().loading(); },
+                      SCENE_LOAD_FRAMES)) {
+            skipped(name, "overlay", "the menu never came up");
+            return;
+        }
+        auto menu = std::dynamic_pointer_cast<game::MainMenu>(_app->currentOverlay());
+        menu->openWebView(game::MainMenu::PAGE_PRIVACY);
+        if (!runUntil([&] { return menu->webView() && menu->webView()->page().loaded(); },
+                      SCENE_LOAD_FRAMES)) {
+            skipped(name, "overlay", "the page never loaded");
             return;
         }
         measure(name, "overlay", Script::Idle);
@@ -752,12 +781,12 @@ int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) {
         std::cerr << "usage: bench_frames [--frames N] [--warmup N] [--seed S] [--out FILE] [--only TEXT] "
-                     "[--no-process-startup] [--cpu-time]\n";
+                     "[--no-process-startup] [--cpu-time] [--device NAME]\n";
         return 2;
     }
     using namespace platform;
     Log::setEcho(false);
-    Device::setProfile(*DeviceProfile::find(DeviceProfile::DEFAULT_NAME));
+    Device::setProfile(*DeviceProfile::find(options->device));
     Device::setWindowed(false);
     Renderer::install();
     SoundMixer::useNullOutput();
@@ -783,6 +812,7 @@ int main(int argc, char** argv) {
                      Script::Idle);
         bench.screen("Start (under overlays)", ScreenID::START, {}, Script::Idle);
         bench.overlay("MainMenu", ScreenID::MAIN_MENU, {});
+        bench.menuPage("MainMenu: privacy page open");
         bench.overlay(
             "FactDetails", ScreenID::FACT_DETAILS,
             Value::object(

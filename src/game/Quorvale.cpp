@@ -32,7 +32,6 @@
 #include "game/ui/Tint.h"
 #include "game/user/User.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/device/SocialNetwork.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -40,6 +39,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/host/MainLoop.h"
 #include "platform/media/SoundMixer.h"
 
 #include <algorithm>

@@ -10,7 +10,6 @@
 #include "game/StoreSettings.h"
 #include "game/screens/ScreenID.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/ExpansionEvent.h"
 #include "platform/device/ExpansionFiles.h"
@@ -21,6 +20,7 @@
 #include "platform/events/KeyboardEvent.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/SafePath.h"
+#include "platform/host/MainLoop.h"
 
 #include <nlohmann/json.hpp>
 

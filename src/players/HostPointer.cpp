@@ -1,6 +1,6 @@
 #include "players/HostPointer.h"
 
-#include "platform/testing/HeadlessHost.h"
+#include "platform/host/HeadlessHost.h"
 
 namespace players {
 

@@ -1,6 +1,6 @@
 #include "players/WindowPointer.h"
 
-#include "platform/device/SdlHost.h"
+#include "platform/host/SdlHost.h"
 
 #include <SDL.h>
 

@@ -21,7 +21,7 @@
 #include "game/user/User.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
-#include "platform/render/OffscreenPresenter.h"
+#include "platform/host/OffscreenPresenter.h"
 
 #include "game/AppTestSupport.h"
 

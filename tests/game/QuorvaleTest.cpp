@@ -12,7 +12,6 @@
 #include "game/ui/Tint.h"
 #include "game/user/User.h"
 #include "platform/core/LogText.h"
-#include "platform/core/MainLoop.h"
 #include "platform/device/AudienceMeasurementExtension.h"
 #include "platform/device/Device.h"
 #include "platform/display/Bitmap.h"
@@ -20,6 +19,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/host/MainLoop.h"
 #include "platform/media/SoundMixer.h"
 
 #include "game/AppTestSupport.h"

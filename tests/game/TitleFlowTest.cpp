@@ -3,6 +3,7 @@
 // settings kept across a restart, and the back key on the title screens.
 
 #include "game/screens/TitleAppSupport.h"
+#include "game/screens/challenge/challenges/TomahawkThrowTestSupport.h"
 
 #include "framework/display/Timeline.h"
 #include "framework/display/TouchyButton.h"
@@ -10,12 +11,11 @@
 #include "game/screens/FactDetails.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/challenge/ChallengeResult.h"
-#include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/eraselect/EraSelectEnviro.h"
 #include "game/screens/eraselect/EraSelectPanel.h"
 #include "game/ui/FoldedButton.h"
-#include "platform/core/MainLoop.h"
 #include "platform/core/Random.h"
+#include "platform/host/MainLoop.h"
 
 #include <cmath>
 
@@ -25,6 +25,7 @@ namespace {
 using framework::App;
 using game::ScreenID;
 using game::TomahawkThrowChallenge;
+using Tomahawk = game::TomahawkThrowChallengeProbe;
 
 constexpr int PLENTY = 60 * 60;
 
@@ -112,8 +113,8 @@ protected:
             ASSERT_TRUE(driver.stepUntil(
                 [&] {
                     auto g = tomahawk();
-                    return g && g->aiming() && g->crosshair()->alpha() == 1 &&
-                           std::hypot(g->aimDot()->x(), g->aimDot()->y()) <=
+                    return g && Tomahawk::aiming(*g) && Tomahawk::crosshair(*g)->alpha() == 1 &&
+                           std::hypot(Tomahawk::aimDot(*g)->x(), Tomahawk::aimDot(*g)->y()) <=
                                TomahawkThrowChallenge::AIM_DOT_HIT_THRESHOLD;
                 },
                 PLENTY))
@@ -121,8 +122,9 @@ protected:
             if (target == 2)
                 screenshot("flow-tomahawk");
             driver.tapAt(driver.stage().stageWidth() * 0.12, driver.stage().stageHeight() * 0.55);
-            const int current = tomahawk()->currentTarget();
-            driver.stepUntil([&] { return !tomahawk() || tomahawk()->currentTarget() != current; }, PLENTY);
+            const int current = Tomahawk::currentTarget(*tomahawk());
+            driver.stepUntil([&] { return !tomahawk() || Tomahawk::currentTarget(*tomahawk()) != current; },
+                             PLENTY);
         }
         // The fact was not found in play: the host grants it and shows its card first.
         ASSERT_TRUE(driver.stepUntil([&] { return cards() != nullptr; }, PLENTY)) << overlay();

@@ -4,9 +4,9 @@
 #include "framework/app/AppSettings.h"
 #include "framework/app/AppState.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/core/Timer.h"
 #include "platform/display/Stage.h"
+#include "platform/host/MainLoop.h"
 
 #include <cmath>
 

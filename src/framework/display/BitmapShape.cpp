@@ -1,8 +1,8 @@
 #include "framework/display/BitmapShape.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/display/Stage.h"
+#include "platform/host/MainLoop.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,9 +4,9 @@
 #include "framework/app/AppOS.h"
 #include "framework/app/AppSettings.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/SafePath.h"
+#include "platform/host/MainLoop.h"
 
 #include <fstream>
 #include <stdexcept>

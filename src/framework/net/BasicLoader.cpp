@@ -2,7 +2,7 @@
 
 #include "framework/net/AssetLocation.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/host/MainLoop.h"
 
 #include <exception>
 

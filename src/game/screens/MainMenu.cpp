@@ -17,6 +17,7 @@
 #include "platform/device/WebView.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
 #include <cmath>
@@ -178,12 +179,33 @@ void MainMenu::onTerms(MouseEvent&) {
     openWebView(PAGE_TERMS);
 }
 
+platform::Rectangle MainMenu::pageRect(double top) const {
+    const auto& settings = App::settings();
+    const double width =
+        settings.screenDimensions ? settings.screenDimensions->width : framework::AppSettings::MAX_WIDTH;
+    const double height =
+        settings.screenDimensions ? settings.screenDimensions->height : framework::AppSettings::MAX_HEIGHT;
+    const double s = settings.scale;
+    return {PAGE_MARGIN * s, top * s, (width - 2 * PAGE_MARGIN) * s, (height - PAGE_TOP - PAGE_MARGIN) * s};
+}
+
 void MainMenu::openWebView(const std::string& pageID) {
     if (_closed || _pageOpen || !platform::WebView::isSupported())
         return;
     _webView = platform::WebView::create();
     if (!_webView)
         return;
+    // Links inside the pages lead nowhere: every navigation a page starts is cancelled.
+    _webView->addEventListener(platform::LocationChangeEvent::LOCATION_CHANGING, this,
+                               &MainMenu::onLocationChanging);
+    _webView->addEventListener(platform::Event::COMPLETE, this, &MainMenu::onPageLoaded);
+    const auto& settings = App::settings();
+    _webView->setContentScale(settings.scale);
+    const double screenHeight =
+        settings.screenDimensions ? settings.screenDimensions->height : framework::AppSettings::MAX_HEIGHT;
+    _webView->setViewPort(pageRect(screenHeight));
+    _webView->setStage(stage());
+    _webView->loadString(pageText(pageID).value_or(""));
     _pageOpen = true;
     _pageFrames = 0;
     _dim->setAlpha(0);
@@ -198,6 +220,15 @@ void MainMenu::openWebView(const std::string& pageID) {
     _buttonTween.emplace(CLOSE_FROM_Y, CLOSE_DROP, CLOSE_FRAMES, BACK_OUT, CLOSE_DELAY);
 }
 
+void MainMenu::onPageLoaded(platform::Event&) {
+    if (_webView)
+        _webView->setViewPort(pageRect(PAGE_TOP));
+}
+
+void MainMenu::onLocationChanging(platform::LocationChangeEvent& event) {
+    event.preventDefault();
+}
+
 void MainMenu::closeWebView() {
     if (!_pageOpen)
         return;
@@ -205,7 +236,11 @@ void MainMenu::closeWebView() {
     _dimTween.reset();
     _loadingTween.reset();
     _buttonTween.reset();
-    _webView.reset();
+    if (_webView) {
+        _webView->removeEventListenersOf(this);
+        _webView->dispose();
+        _webView.reset();
+    }
     removeChild(_closeButton->view.get());
     removeChild(_loading.get());
     removeChild(_dim.get());

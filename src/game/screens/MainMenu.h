@@ -3,12 +3,15 @@
 #include "framework/app/AbstractAppScreen.h"
 #include "framework/motion/BasicTween.h"
 #include "game/screens/ScreenArt.h"
+#include "platform/display/Rectangle.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace platform {
+class Event;
+class LocationChangeEvent;
 class MouseEvent;
 class Shape;
 class WebView;
@@ -40,6 +43,10 @@ public:
     static constexpr double LOADING_GROW = 0.3;
     static constexpr int LOADING_FRAMES = 20;
     static constexpr int LOADING_DELAY = 5;
+    // The page's rectangle, in design pixels: a margin at the left, right and bottom, and its top
+    // once loaded (until then it waits just below the screen).
+    static constexpr double PAGE_MARGIN = 40;
+    static constexpr double PAGE_TOP = 80;
 
     static constexpr const char* LIB = "lib";
     static constexpr const char* SFX_PANEL = "panel";
@@ -62,6 +69,10 @@ public:
     void closeWebView();
 
     bool pageOpen() const { return _pageOpen; }
+    platform::WebView* webView() const { return _webView.get(); }
+    const std::shared_ptr<platform::Shape>& dim() const { return _dim; }
+    const std::shared_ptr<platform::MovieClip>& loadingIndicator() const { return _loading; }
+    const std::shared_ptr<framework::TouchyButton>& closeButton() const { return _closeButton; }
     const std::shared_ptr<platform::MovieClip>& panel() const { return _panel; }
     const std::shared_ptr<framework::Timeline>& soundMark() const { return _xMute; }
     const std::shared_ptr<framework::Timeline>& vibrationMark() const { return _xVibe; }
@@ -75,6 +86,10 @@ private:
     void onTerms(platform::MouseEvent& event);
     void onDone(platform::MouseEvent& event);
     void onPageClose(platform::MouseEvent& event);
+    void onPageLoaded(platform::Event& event);
+    void onLocationChanging(platform::LocationChangeEvent& event);
+    // The page's rectangle in device pixels with its top at `top` (design pixels).
+    platform::Rectangle pageRect(double top) const;
 
     ScreenArt _art{"MainMenu"};
     bool _closed = false;

@@ -37,13 +37,7 @@ struct KeyState {
     bool tween = false;
 
     Matrix matrix() const {
-        double kx = (skewX + rotation) * DEG, ky = (skewY + rotation) * DEG;
-        return {scaleX * std::cos(ky),
-                scaleX * std::sin(ky),
-                -scaleY * std::sin(kx),
-                scaleY * std::cos(kx),
-                x,
-                y};
+        return Matrix::compose(x, y, scaleX, scaleY, skewX + rotation, skewY + rotation);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "platform/core/Timer.h"
 
-#include "platform/core/MainLoop.h"
+#include "platform/core/RunLoop.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ std::vector<Timer*>& allTimers() {
 } // namespace
 
 double getTimer() {
-    auto* loop = MainLoop::current();
+    auto* loop = RunLoop::current();
     return loop ? loop->clock().nowMs() : 0.0;
 }
 

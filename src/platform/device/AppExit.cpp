@@ -1,8 +1,8 @@
 #include "platform/device/AppExit.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/device/CallRecord.h"
+#include "platform/host/MainLoop.h"
 
 namespace platform {
 

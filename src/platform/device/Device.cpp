@@ -3,7 +3,6 @@
 #include "platform/device/ImmersiveMode.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/device/AlertDialogExtension.h"
 #include "platform/device/CallRecord.h"
 #include "platform/device/ExpansionFiles.h"
@@ -11,6 +10,7 @@
 #include "platform/device/InstallAttribution.h"
 #include "platform/device/StoreLinks.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/host/MainLoop.h"
 
 #include <fstream>
 #include <map>

@@ -1,6 +1,5 @@
 #include "platform/display/DisplayObject.h"
 
-#include "platform/core/MainLoop.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 
@@ -94,8 +93,7 @@ Matrix DisplayObject::computeMatrix() const {
     double sx = _scaleX;
     if (_rotationY != 0)
         sx *= std::cos(_rotationY * DEG);
-    double ky = _skewY * DEG, kx = _skewX * DEG;
-    return {sx * std::cos(ky), sx * std::sin(ky), -_scaleY * std::sin(kx), _scaleY * std::cos(kx), _x, _y};
+    return Matrix::compose(_x, _y, sx, _scaleY, _skewX, _skewY);
 }
 
 void DisplayObject::decompose(const Matrix& m) {
@@ -268,10 +266,8 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 Point DisplayObject::mousePosition() const {
     Stage* s = stage();
-    if (!s) {
-        auto* loop = MainLoop::current();
-        s = loop ? &loop->stage() : nullptr;
-    }
+    if (!s)
+        s = Stage::running();
     return globalToLocal(s ? s->pointerPosition() : Point{});
 }
 

@@ -1,6 +1,7 @@
 #include "platform/display/Matrix.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -12,6 +13,14 @@ Matrix Matrix::rotation(double radians) {
 Matrix Matrix::box(double sx, double sy, double radians, double x, double y) {
     double cs = std::cos(radians), sn = std::sin(radians);
     return {sx * cs, sx * sn, -sy * sn, sy * cs, x, y};
+}
+
+Matrix Matrix::compose(double x, double y, double scaleX, double scaleY, double skewXDegrees,
+                       double skewYDegrees) {
+    constexpr double DEG = std::numbers::pi / 180.0;
+    double kx = skewXDegrees * DEG, ky = skewYDegrees * DEG;
+    return {
+        scaleX * std::cos(ky), scaleX * std::sin(ky), -scaleY * std::sin(kx), scaleY * std::cos(kx), x, y};
 }
 
 Rectangle Matrix::transformRect(const Rectangle& r) const {

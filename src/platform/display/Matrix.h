@@ -14,6 +14,10 @@ struct Matrix {
     static Matrix rotation(double radians);
     // Scale, then rotate, then translate (the usual "createBox").
     static Matrix box(double sx, double sy, double radians, double x, double y);
+    // The matrix of an object placed at (x, y) with its scales and skews in degrees (a rotation is the
+    // same angle on both skews): how display objects and the art's keyframes both build theirs.
+    static Matrix compose(double x, double y, double scaleX, double scaleY, double skewXDegrees,
+                          double skewYDegrees);
 
     Point transformPoint(const Point& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Point deltaTransformPoint(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }

@@ -1,12 +1,22 @@
 #include "platform/display/Stage.h"
 
+#include "platform/display/NativeView.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace platform {
 
 namespace {
+// Stages made running, oldest first: the newest still registered is the running one.
+std::vector<Stage*>& runningStages() {
+    static std::vector<Stage*> stages;
+    return stages;
+}
 
 struct Hit {
     bool hit = false;
@@ -59,6 +69,24 @@ Hit findHit(DisplayObject& obj, const Point& global, const Matrix& concat) {
 
 } // namespace
 
+Stage* Stage::running() {
+    return runningStages().empty() ? nullptr : runningStages().back();
+}
+
+Stage::Running::Running(Stage* stage) : _stage(stage) {
+    if (_stage)
+        runningStages().push_back(_stage);
+}
+
+Stage::Running::~Running() {
+    if (!_stage)
+        return;
+    // Only this registration goes: the same stage may be running under another loop too.
+    auto& stages = runningStages();
+    if (auto it = std::find(stages.rbegin(), stages.rend(), _stage); it != stages.rend())
+        stages.erase(std::next(it).base());
+}
+
 Stage::Stage(int width, int height)
     : _width(width), _height(height), _fullWidth(width), _fullHeight(height) {}
 
@@ -84,7 +112,58 @@ void Stage::dispatchMouse(const std::shared_ptr<DisplayObject>& target, const ch
     target->dispatchEvent(MouseEvent(type, true, _pointer.x, _pointer.y, local.x, local.y, _pointerDown));
 }
 
+void Stage::addNativeView(std::shared_ptr<NativeView> view) {
+    if (!view || std::find(_nativeViews.begin(), _nativeViews.end(), view) != _nativeViews.end())
+        return;
+    _nativeViews.push_back(std::move(view));
+    touch();
+}
+
+void Stage::removeNativeView(const NativeView* view) {
+    std::erase_if(_nativeViews, [&](const auto& v) { return v.get() == view; });
+    touch();
+}
+
+NativeView* Stage::nativeViewAt(double x, double y) const {
+    for (auto it = _nativeViews.rbegin(); it != _nativeViews.rend(); ++it)
+        if ((*it)->viewPort().contains(x, y))
+            return it->get();
+    return nullptr;
+}
+
+void Stage::handleWheel(double x, double y, double steps) {
+    _pointer = {x, y};
+    if (auto* view = nativeViewAt(x, y)) {
+        view->wheel(steps);
+        return;
+    }
+    auto target = hitTarget(x, y);
+    Point local = target->globalToLocal(_pointer);
+    MouseEvent event(MouseEvent::MOUSE_WHEEL, true, x, y, local.x, local.y, _pointerDown);
+    event.delta = -steps;
+    target->dispatchEvent(event);
+}
+
 void Stage::handlePointer(InputEvent::Kind kind, double x, double y) {
+    // A press that began on a native view stays with it until the release; a press elsewhere
+    // stays with the display list, even when it moves over a view.
+    if (auto pressed = _nativePress.lock()) {
+        pressed->pointer(kind, x, y);
+        if (kind == InputEvent::Kind::PointerUp)
+            _nativePress.reset();
+        return;
+    }
+    if (kind == InputEvent::Kind::PointerDown || !_pointerDown) {
+        for (auto it = _nativeViews.rbegin(); it != _nativeViews.rend(); ++it) {
+            if (!(*it)->viewPort().contains(x, y))
+                continue;
+            auto view = *it;
+            if (kind == InputEvent::Kind::PointerDown)
+                _nativePress = view;
+            view->pointer(kind, x, y);
+            return;
+        }
+    }
     _pointer = {x, y};
     auto target = hitTarget(x, y);
     auto over = _overTarget.lock();

@@ -13,6 +13,7 @@ public:
     static constexpr const char* MOUSE_OVER = "mouseOver";
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* CLICK = "click";
+    static constexpr const char* MOUSE_WHEEL = "mouseWheel";
 
     explicit MouseEvent(std::string type, bool bubbles = true, double stageX = 0, double stageY = 0,
                         double localX = 0, double localY = 0, bool buttonDown = false)
@@ -22,6 +23,7 @@ public:
     double stageX, stageY;
     double localX, localY;
     bool buttonDown;
+    double delta = 0; // a wheel's notches, positive away from the user (towards the top of a page)
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/fs/FileSystem.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/core/RunLoop.h"
 #include "platform/fs/AtomicFile.h"
 #include "platform/fs/SafePath.h"
 
@@ -373,7 +373,7 @@ std::optional<std::string> FileSystem::renameAside(Root root, std::string_view r
 }
 
 bool FileSystem::post(std::function<void()> work) const {
-    if (auto* loop = MainLoop::current()) {
+    if (auto* loop = RunLoop::current()) {
         loop->post(std::move(work));
         return true;
     }

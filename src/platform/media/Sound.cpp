@@ -1,7 +1,7 @@
 #include "platform/media/Sound.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
+#include "platform/core/RunLoop.h"
 #include "platform/media/Mp3Decoder.h"
 #include "platform/media/SoundMixer.h"
 
@@ -86,7 +86,7 @@ void Sound::load(const std::filesystem::path& path) {
             dispatchEvent(error);
         }
     };
-    if (auto* loop = MainLoop::current())
+    if (auto* loop = RunLoop::current())
         loop->post(std::move(finish));
     else
         finish();

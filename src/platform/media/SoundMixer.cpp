@@ -1,6 +1,6 @@
 #include "platform/media/SoundMixer.h"
 
-#include "platform/core/MainLoop.h"
+#include "platform/core/RunLoop.h"
 #include "platform/media/NullAudioOutput.h"
 #include "platform/media/SdlAudioOutput.h"
 
@@ -34,7 +34,7 @@ MixerState& state() {
 
 void installPump() {
     static std::once_flag installed;
-    std::call_once(installed, [] { MainLoop::setAudioPump([](double nowMs) { SoundMixer::pump(nowMs); }); });
+    std::call_once(installed, [] { RunLoop::setAudioPump([](double nowMs) { SoundMixer::pump(nowMs); }); });
 }
 
 void replaceOutput(std::unique_ptr<AudioOutput> output, SoundMixer::Output kind) {
@@ -141,7 +141,7 @@ std::shared_ptr<SoundChannel> SoundMixer::start(SoundChannel::Samples samples, d
     const auto startFrame = static_cast<std::size_t>(std::min(wanted, static_cast<double>(total)));
     auto channel = std::make_shared<SoundChannel>(SoundChannel::Key{}, std::move(samples), startFrame,
                                                   std::max(1, loops), transform);
-    if (auto* loop = MainLoop::current())
+    if (auto* loop = RunLoop::current())
         s.output->channelStarting(loop->clock().nowMs());
     std::lock_guard guard(mutex());
     s.channels.push_back(channel);
@@ -214,7 +214,7 @@ void SoundMixer::collectEnded() {
             if (!channel->_completionCancelled)
                 channel->dispatchEvent(Event(Event::SOUND_COMPLETE));
         };
-        if (auto* loop = MainLoop::current()) {
+        if (auto* loop = RunLoop::current()) {
             s.awaitingCompletion.push_back(channel);
             loop->post(std::move(deliver));
         } else {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/NativeView.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -33,16 +34,8 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
     cairo_set_matrix(cr, &cm);
 }
 
-bool sameLinear(const Matrix& x, const Matrix& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
-}
-
 double fraction(double v) {
     return v - std::floor(v);
-}
-
-bool sameFraction(const Matrix& x, const Matrix& y) {
-    return fraction(x.tx) == fraction(y.tx) && fraction(x.ty) == fraction(y.ty);
 }
 
 // Draws each source pixel onto one device pixel: a plain copy, with nothing to resample.
@@ -121,10 +114,6 @@ const DisplayObject* soleDrawnChild(const DisplayObject& obj) {
     return only;
 }
 
-bool sameOwner(const std::weak_ptr<const EventDispatcher>& a, const std::weak_ptr<const EventDispatcher>& b) {
-    return !a.owner_before(b) && !b.owner_before(a);
-}
-
 void mix(std::uint64_t& h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
 }
@@ -145,84 +134,6 @@ void mixFilter(std::uint64_t& h, const BitmapFilter& f) {
 }
 
 } // namespace
-
-Renderer::IntRect Renderer::IntRect::intersect(const IntRect& o) const {
-    IntRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    return r.empty() ? IntRect{} : r;
-}
-
-Renderer::IntRect Renderer::IntRect::around(const Rectangle& r, int margin) {
-    // Far-off content is clamped well outside any canvas rather than overflowing an int.
-    static constexpr double LIMIT = 1 << 28;
-    auto lo = [](double v) { return int(std::clamp(std::floor(v), -LIMIT, LIMIT)); };
-    auto hi = [](double v) { return int(std::clamp(std::ceil(v), -LIMIT, LIMIT)); };
-    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height))
-        return {};
-    return {lo(r.x) - margin, lo(r.y) - margin, hi(r.right()) + margin, hi(r.bottom()) + margin};
-}
-
-Renderer::IntRect Renderer::IntRect::opaqueCore(cairo_surface_t* surface) {
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    if (!data || cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
-        return {};
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    auto opaque = [&](int x, int y) {
-        return (reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride)[x] >> 24) == 0xff;
-    };
-    const int cx = width / 2, cy = height / 2;
-    if (width == 0 || height == 0 || !opaque(cx, cy))
-        return {};
-    // The run of opaque pixels through the centre, across and down, spans the candidate; its edges
-    // then move in until each is opaque, which trims rounded or ragged corners.
-    IntRect core{cx, cy, cx + 1, cy + 1};
-    while (core.x0 > 0 && opaque(core.x0 - 1, cy))
-        --core.x0;
-    while (core.x1 < width && opaque(core.x1, cy))
-        ++core.x1;
-    while (core.y0 > 0 && opaque(cx, core.y0 - 1))
-        --core.y0;
-    while (core.y1 < height && opaque(cx, core.y1))
-        ++core.y1;
-    auto rowOpaque = [&](int y) {
-        // One AND over the row, without an early exit, so that the loop vectorises.
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        std::uint32_t all = 0xffffffff;
-        for (int x = core.x0; x < core.x1; ++x)
-            all &= row[x];
-        return (all >> 24) == 0xff;
-    };
-    auto columnOpaque = [&](int x) {
-        for (int y = core.y0; y < core.y1; ++y)
-            if (!opaque(x, y))
-                return false;
-        return true;
-    };
-    for (bool moved = true; moved && !core.empty();) {
-        moved = false;
-        if (!rowOpaque(core.y0)) {
-            ++core.y0;
-            moved = true;
-        }
-        if (!core.empty() && !rowOpaque(core.y1 - 1)) {
-            --core.y1;
-            moved = true;
-        }
-        if (!core.empty() && !columnOpaque(core.x0)) {
-            ++core.x0;
-            moved = true;
-        }
-        if (!core.empty() && !columnOpaque(core.x1 - 1)) {
-            --core.x1;
-            moved = true;
-        }
-    }
-    for (int y = core.y0 + 1; y < core.y1 - 1; ++y)
-        if (!rowOpaque(y))
-            return {};
-    return core;
-}
 
 Renderer::Renderer() : Renderer(TextEngine::shared()) {}
 
@@ -247,8 +158,7 @@ void Renderer::install() {
 }
 
 std::size_t Renderer::cachedRasters() const {
-    return std::size_t(
-        std::count_if(_entries.begin(), _entries.end(), [](const auto& e) { return bool(e.second.raster); }));
+    return _rasters.rasters();
 }
 
 void Renderer::beginFrame() {
@@ -259,27 +169,14 @@ void Renderer::beginFrame() {
 }
 
 void Renderer::sweep() {
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        if (it->second.owner.expired() || it->second.lastUsed + KEEP_FRAMES < _frame) {
-            _rasterBytes -= it->second.rasterBytes;
-            it = _entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = _layers.begin(); it != _layers.end();) {
-        if (it->second.owner.expired() || it->second.lastUsed + KEEP_FRAMES < _frame)
-            it = _layers.erase(it);
-        else
-            ++it;
-    }
+    _rasters.sweep(_frame, KEEP_FRAMES);
+    _layers.sweep(_frame, KEEP_FRAMES);
     _bitmaps.prune(_frame);
 }
 
 void Renderer::renderStage(const Stage& stage, Canvas& canvas) {
     beginFrame();
-    _rasterBudget = std::max(MIN_RASTER_BUDGET_BYTES,
-                             std::size_t(RASTER_BUDGET_SCREENS * canvas.width() * canvas.height() * 4));
+    _rasters.setBudgetFor(canvas.width(), canvas.height());
     ContextPtr cr(cairo_create(canvas.surface()));
     cairo_antialias_t aa = antialiasForStage(stage.quality);
     cairo_set_antialias(cr.get(), aa);
@@ -292,6 +189,12 @@ void Renderer::renderStage(const Stage& stage, Canvas& canvas) {
     Matrix m = stage.matrix();
     if (usable(m))
         drawChildren(stage, m, t);
+    // Native views lie above everything the display list draws.
+    for (const auto& view : stage.nativeViews()) {
+        cairo_save(cr.get());
+        view->paint(cr.get());
+        cairo_restore(cr.get());
+    }
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
         Log::write(std::string("Renderer: drawing failed: ") +
                    cairo_status_to_string(cairo_status(cr.get())));
@@ -303,14 +206,14 @@ void Renderer::renderObject(const DisplayObject& object, cairo_surface_t* target
     ContextPtr cr(cairo_create(target));
     cairo_antialias_t aa = antialiasForQuality(options.quality);
     cairo_set_antialias(cr.get(), aa);
-    IntRect clip{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+    DeviceRect clip{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
     if (options.clipRect) {
         const Rectangle& r = *options.clipRect;
         if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y))
             return;
         cairo_rectangle(cr.get(), r.x, r.y, r.width, r.height);
         cairo_clip(cr.get());
-        clip = clip.intersect(IntRect::around(r, 0));
+        clip = clip.intersect(DeviceRect::around(r, 0));
         if (clip.empty())
             return;
     }
@@ -337,7 +240,7 @@ void Renderer::drawIntoBitmap(BitmapData& target, const DisplayObject& source, c
 
 void Renderer::applyFilterToBitmap(BitmapData& target, const BitmapData& source, const Rectangle& sourceRect,
                                    const Point& destPoint, const BitmapFilter& filter) {
-    IntRect src = IntRect::around(sourceRect, 0).intersect({0, 0, source.width(), source.height()});
+    DeviceRect src = DeviceRect::around(sourceRect, 0).intersect({0, 0, source.width(), source.height()});
     if (src.empty() || !std::isfinite(destPoint.x) || !std::isfinite(destPoint.y))
         return;
     const int w = src.width(), h = src.height();
@@ -351,7 +254,7 @@ void Renderer::applyFilterToBitmap(BitmapData& target, const BitmapData& source,
     }
     const int dx = int(std::floor(std::clamp(destPoint.x, -1e9, 1e9)));
     const int dy = int(std::floor(std::clamp(destPoint.y, -1e9, 1e9)));
-    IntRect dst = IntRect{dx, dy, dx + w, dy + h}.intersect({0, 0, target.width(), target.height()});
+    DeviceRect dst = DeviceRect{dx, dy, dx + w, dy + h}.intersect({0, 0, target.width(), target.height()});
     for (int y = dst.y0; y < dst.y1; ++y) {
         std::uint32_t* row = target.pixels() + static_cast<std::ptrdiff_t>(y) * target.width();
         const std::uint32_t* from = pixels.data() + std::ptrdiff_t(y - dy) * w;
@@ -410,10 +313,10 @@ void Renderer::drawNode(const DisplayObject& obj, const Matrix& m, Target& t, co
 
     // A mask that is one filled shape clips with its path: no layer needed for it.
     bool clipped = false;
-    IntRect savedClip = t.clip;
+    DeviceRect savedClip = t.clip;
     if (mask && !hasChildren(*mask)) {
         if (const Graphics* g = graphicsOf(*mask)) {
-            CacheEntry* entry = nullptr;
+            RasterCache::Entry* entry = nullptr;
             auto program = programFor(*mask, *g, &entry);
             if (program->isSingleFill()) {
                 Matrix mm = maskMatrix(obj, m, *mask);
@@ -427,7 +330,7 @@ void Renderer::drawNode(const DisplayObject& obj, const Matrix& m, Target& t, co
                 cairo_clip(t.cr);
                 clipped = true;
                 mask = nullptr;
-                t.clip = t.clip.intersect(IntRect::around(mm.transformRect(program->bounds()), 1));
+                t.clip = t.clip.intersect(DeviceRect::around(mm.transformRect(program->bounds()), 1));
             }
         }
     }
@@ -435,7 +338,7 @@ void Renderer::drawNode(const DisplayObject& obj, const Matrix& m, Target& t, co
         const bool leaf = !hasChildren(obj);
         bool layer = mask || filtered || (!leaf && (alpha < 1 || ct));
         if (!layer && leaf && ct) {
-            CacheEntry* entry = nullptr;
+            RasterCache::Entry* entry = nullptr;
             const Graphics* g = graphicsOf(obj);
             auto program = g ? programFor(obj, *g, &entry) : nullptr;
             layer = !canTakeColorDirectly(obj, program.get());
@@ -479,36 +382,20 @@ void Renderer::drawContent(const DisplayObject& obj, const Matrix& m, Target& t,
 // --- shapes ---
 
 std::shared_ptr<const ShapeProgram> Renderer::programFor(const DisplayObject& owner, const Graphics& g,
-                                                         CacheEntry** entry) {
-    *entry = entryFor(owner);
+                                                         RasterCache::Entry** entry) {
+    *entry = _rasters.entryFor(owner, _frame);
     if (!*entry) {
         ++_stats.programsCompiled;
         return ShapeProgram::compile(g);
     }
-    CacheEntry& e = **entry;
+    RasterCache::Entry& e = **entry;
     if (!e.program || e.revision != g.revision()) {
         e.program = ShapeProgram::compile(g);
         e.revision = g.revision();
         ++_stats.programsCompiled;
-        _rasterBytes -= e.rasterBytes;
-        e.rasterBytes = 0;
-        e.raster.reset();
+        _rasters.dropRaster(e);
     }
     return e.program;
-}
-
-Renderer::CacheEntry* Renderer::entryFor(const DisplayObject& owner) {
-    std::weak_ptr<const EventDispatcher> weak = owner.weak_from_this();
-    if (weak.expired())
-        return nullptr; // not shared-owned: nothing identifies it from one frame to the next
-    CacheEntry& e = _entries[&owner];
-    if (e.owner.expired() || !sameOwner(e.owner, weak)) {
-        _rasterBytes -= e.rasterBytes;
-        e = CacheEntry{};
-        e.owner = weak;
-    }
-    e.lastUsed = _frame;
-    return &e;
 }
 
 cairo_surface_t* Renderer::surfaceFor(const BitmapData& bitmap) {
@@ -589,133 +476,16 @@ void Renderer::emitPaints(cairo_t* cr, const ShapeProgram& program, const Matrix
     cairo_new_path(cr);
 }
 
-bool Renderer::rasterise(CacheEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
-                         std::uint64_t content, Target& t, const Painter& paint) {
-    IntRect r = IntRect::around(m.transformRect(bounds), 2);
-    const double area = double(r.width()) * double(r.height());
-    if (r.empty() || area > MAX_RASTER_AREA)
-        return false;
-    const std::size_t bytes = std::size_t(area) * 4;
-    if (_rasterBytes - e.rasterBytes + bytes > _rasterBudget)
-        return false;
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width(), r.height()));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return false;
-    {
-        ContextPtr cr(cairo_create(surface.get()));
-        cairo_set_antialias(cr.get(), t.antialias);
-        Matrix rm = m;
-        rm.tx -= r.x0;
-        rm.ty -= r.y0;
-        paint(cr.get(), rm);
-    }
-    cairo_surface_flush(surface.get());
-    _rasterBytes = _rasterBytes - e.rasterBytes + bytes;
-    e.raster = std::move(surface);
-    e.rasterBytes = bytes;
-    e.rasterX = r.x0 - int(std::floor(m.tx));
-    e.rasterY = r.y0 - int(std::floor(m.ty));
-    e.rasterMatrix = m;
-    e.rasterColor = color;
-    e.rasterContent = content;
-    e.rasterAntialias = t.antialias;
-    e.rasterOpaque = {};
-    e.rasterOpaqueKnown = false;
-    ++_stats.vectorRasters;
-    return true;
-}
-
-bool Renderer::drawCached(CacheEntry& e, const Matrix& m, const Rectangle& bounds,
-                          const ColorTransform& color, std::uint64_t content, Target& t, double alpha,
-                          const Painter& paint) {
-    const bool sameLook = e.raster && sameLinear(e.rasterMatrix, m) && e.rasterColor == color &&
-                          e.rasterContent == content && e.rasterAntialias == t.antialias;
-    if (sameLook && sameFraction(e.rasterMatrix, m)) {
-        ++_stats.rasterHits;
-        if (!e.rasterOpaqueKnown) {
-            // Found on the first reuse rather than in the frame that rasterised (already a slow
-            // one), and never for a raster that is not used again.
-            e.rasterOpaque = IntRect::opaqueCore(e.raster.get());
-            if (double(e.rasterOpaque.width()) * e.rasterOpaque.height() < MIN_OPAQUE_CORE_AREA)
-                e.rasterOpaque = {};
-            e.rasterOpaqueKnown = true;
-        }
-        paintRaster(e, m, t, alpha);
-        e.seen = true;
-        e.lastMatrix = m;
-        return true;
-    }
-    // Content seen for the first time, or unchanged since the last frame, is worth a raster; content
-    // that changed since then is likely to change again, so it is drawn directly.
-    const bool still = !e.seen || (e.lastMatrix == m && e.lastColor == color && e.lastContent == content &&
-                                   e.lastRevision == e.revision);
-    e.seen = true;
-    e.lastMatrix = m;
-    e.lastColor = color;
-    e.lastContent = content;
-    e.lastRevision = e.revision;
-    if (sameLook && !still) {
-        // Only moving, by a fraction of a pixel: while it moves the copy goes to the nearest whole
-        // pixel (at most half a pixel off); once it rests it is drawn exactly again.
-        ++_stats.rasterHits;
-        ++_stats.snappedCopies;
-        paintRaster(e, m, t, alpha);
-        return true;
-    }
-    if (still && rasterise(e, m, bounds, color, content, t, paint)) {
-        paintRaster(e, m, t, alpha);
-        return true;
-    }
-    _rasterBytes -= e.rasterBytes;
-    e.rasterBytes = 0;
-    e.raster.reset();
-    return false;
-}
-
-void Renderer::paintRaster(CacheEntry& e, const Matrix& m, Target& t, double alpha) {
-    cairo_identity_matrix(t.cr);
-    // Where the raster's corner goes: exact when the translation has the raster's own fraction of a
-    // pixel, else the nearest whole pixel.
-    const double x = std::round(m.tx - fraction(e.rasterMatrix.tx)) + e.rasterX;
-    const double y = std::round(m.ty - fraction(e.rasterMatrix.ty)) + e.rasterY;
-    cairo_set_source_surface(t.cr, e.raster.get(), x, y);
-    cairo_pattern_set_filter(cairo_get_source(t.cr), CAIRO_FILTER_NEAREST);
-    if (alpha < 1) {
-        cairo_paint_with_alpha(t.cr, alpha);
-    } else if (!e.rasterOpaque.empty() && cairo_get_operator(t.cr) == CAIRO_OPERATOR_OVER) {
-        // Over an opaque pixel the result is that pixel, and a copy is far cheaper than a blend (a
-        // backdrop is most of a frame's pixels): the core is copied, the rim around it blended.
-        const IntRect& core = e.rasterOpaque;
-        ++_stats.opaqueCores;
-        cairo_save(t.cr);
-        cairo_rectangle(t.cr, x + core.x0, y + core.y0, core.width(), core.height());
-        cairo_clip(t.cr);
-        cairo_set_operator(t.cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(t.cr);
-        cairo_restore(t.cr);
-        cairo_save(t.cr);
-        cairo_set_fill_rule(t.cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_rectangle(t.cr, x, y, cairo_image_surface_get_width(e.raster.get()),
-                        cairo_image_surface_get_height(e.raster.get()));
-        cairo_rectangle(t.cr, x + core.x0, y + core.y0, core.width(), core.height());
-        cairo_clip(t.cr);
-        cairo_paint(t.cr);
-        cairo_restore(t.cr);
-    } else {
-        cairo_paint(t.cr);
-    }
-}
-
 void Renderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& m, Target& t,
                             double alpha, const ColorTransform* ct) {
     if (g.empty())
         return;
-    CacheEntry* entry = nullptr;
+    RasterCache::Entry* entry = nullptr;
     auto program = programFor(owner, g, &entry);
     if (program->empty())
         return;
-    const IntRect device = IntRect::around(m.transformRect(program->bounds()), 2);
-    const IntRect visible = device.intersect(t.clip);
+    const DeviceRect device = DeviceRect::around(m.transformRect(program->bounds()), 2);
+    const DeviceRect visible = device.intersect(t.clip);
     if (visible.empty())
         return;
     if (t.maskMode) {
@@ -724,8 +494,9 @@ void Renderer::drawGraphics(const DisplayObject& owner, const Graphics& g, const
         return;
     }
     if (entry && _vectorCaching &&
-        drawCached(*entry, m, program->bounds(), ct ? *ct : ColorTransform{}, program->bitmapSignature(), t,
-                   alpha, [&](cairo_t* cr, const Matrix& rm) { emitPaints(cr, *program, rm, 1, ct, false); }))
+        _rasters.draw(*entry, m, program->bounds(), ct ? *ct : ColorTransform{}, program->bitmapSignature(),
+                      t.cr, t.antialias, alpha,
+                      [&](cairo_t* cr, const Matrix& rm) { emitPaints(cr, *program, rm, 1, ct, false); }))
         return;
     ++_stats.vectorDraws;
     if (alpha < 1 && program->paints().size() > 1) {
@@ -752,7 +523,7 @@ void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, Target& t, doub
     cairo_surface_t* surface = surfaceFor(data);
     if (!surface)
         return;
-    if (IntRect::around(m.transformRect(data.rect()), 1).intersect(t.clip).empty())
+    if (DeviceRect::around(m.transformRect(data.rect()), 1).intersect(t.clip).empty())
         return;
     if (t.maskMode) {
         setMatrix(t.cr, m);
@@ -771,7 +542,7 @@ void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, Target& t, doub
     // A scaled or turned bitmap is resampled each time it is drawn (a full-screen backdrop at the
     // screen's scale costs milliseconds); one that stays put is resampled once and copied after.
     if (_vectorCaching && !pixelExact(m) && &data != _drawTarget)
-        if (CacheEntry* entry = entryFor(bitmap)) {
+        if (RasterCache::Entry* entry = _rasters.entryFor(bitmap, _frame)) {
             // Another bitmap in the object, even one made where a freed one stood, is new content.
             if (entry->bitmap.lock().get() != &data) {
                 entry->bitmap = bitmap.bitmapData();
@@ -779,11 +550,11 @@ void Renderer::drawBitmap(const Bitmap& bitmap, const Matrix& m, Target& t, doub
             }
             const std::uint64_t content = (entry->bitmapChanges * 0x9e3779b97f4a7c15ull) ^ data.revision() ^
                                           (std::uint64_t(filter) << 60);
-            if (drawCached(*entry, m, data.rect(), ColorTransform{}, content, t, alpha,
-                           [&](cairo_t* cr, const Matrix& at) {
-                               paint(cr, at);
-                               cairo_paint(cr);
-                           }))
+            if (_rasters.draw(*entry, m, data.rect(), ColorTransform{}, content, t.cr, t.antialias, alpha,
+                              [&](cairo_t* cr, const Matrix& at) {
+                                  paint(cr, at);
+                                  cairo_paint(cr);
+                              }))
                 return;
         }
     paint(t.cr, m);
@@ -797,7 +568,7 @@ void Renderer::drawText(const TextField& tf, const Matrix& m, Target& t, double 
                         const ColorTransform* ct) {
     if (tf.text().empty())
         return;
-    if (IntRect::around(m.transformRect({tf.boxX(), 0, tf.boxWidth(), tf.boxHeight()}), 1)
+    if (DeviceRect::around(m.transformRect({tf.boxX(), 0, tf.boxWidth(), tf.boxHeight()}), 1)
             .intersect(t.clip)
             .empty())
         return;
@@ -805,14 +576,14 @@ void Renderer::drawText(const TextField& tf, const Matrix& m, Target& t, double 
     // frame costs more than a copy. Only a fade that scales the text's alpha can be left to the copy.
     const bool fadeScales = !ct || (ct->alphaOffset == 0 && ct->alphaMultiplier <= 1);
     if (_vectorCaching && !t.maskMode && fadeScales)
-        if (CacheEntry* entry = entryFor(tf)) {
+        if (RasterCache::Entry* entry = _rasters.entryFor(tf, _frame)) {
             const Rgba c = colorOf(tf.defaultTextFormat().color, 1, ct);
-            if (drawCached(*entry, m, {tf.boxX(), 0, tf.boxWidth(), tf.boxHeight()},
-                           ct ? *ct : ColorTransform{}, _text->drawSignature(tf), t, alpha,
-                           [&](cairo_t* cr, const Matrix& at) {
-                               setMatrix(cr, at);
-                               _text->draw(cr, tf, c.r, c.g, c.b, c.a);
-                           }))
+            if (_rasters.draw(*entry, m, {tf.boxX(), 0, tf.boxWidth(), tf.boxHeight()},
+                              ct ? *ct : ColorTransform{}, _text->drawSignature(tf), t.cr, t.antialias, alpha,
+                              [&](cairo_t* cr, const Matrix& at) {
+                                  setMatrix(cr, at);
+                                  _text->draw(cr, tf, c.r, c.g, c.b, c.a);
+                              }))
                 return;
         }
     setMatrix(t.cr, m);
@@ -833,7 +604,7 @@ void Renderer::addDeviceBounds(const DisplayObject& obj, const Matrix& m, Bounds
     } else if (const auto* tf = dynamic_cast<const TextField*>(&obj)) {
         add(m.transformRect({tf->boxX(), 0, tf->boxWidth(), tf->boxHeight()}), 1);
     } else if (const Graphics* g = graphicsOf(obj); g && !g->empty()) {
-        CacheEntry* entry = nullptr;
+        RasterCache::Entry* entry = nullptr;
         auto program = programFor(obj, *g, &entry);
         if (!program->empty())
             add(m.transformRect(program->bounds()), 2);
@@ -871,7 +642,7 @@ std::uint64_t Renderer::layerSignature(const DisplayObject& obj) {
             mix(h, data->revision() * 2 + (data->disposed() ? 1 : 0));
         }
     } else if (const Graphics* g = graphicsOf(obj); g && !g->empty()) {
-        CacheEntry* entry = nullptr;
+        RasterCache::Entry* entry = nullptr;
         mix(h, programFor(obj, *g, &entry)->bitmapSignature());
     }
     if (const auto& mask = obj.mask()) {
@@ -884,7 +655,7 @@ std::uint64_t Renderer::layerSignature(const DisplayObject& obj) {
     return h;
 }
 
-SurfacePtr Renderer::maskCoverage(const DisplayObject& mask, const Matrix& maskDevice, const IntRect& rect,
+SurfacePtr Renderer::maskCoverage(const DisplayObject& mask, const Matrix& maskDevice, const DeviceRect& rect,
                                   Target& t) {
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_A8, rect.width(), rect.height()));
     ContextPtr cr(cairo_create(surface.get()));
@@ -913,34 +684,22 @@ void Renderer::drawLayer(const DisplayObject& obj, const Matrix& m, Target& t, c
     addDeviceBounds(obj, m, acc);
     if (!acc.any)
         return;
-    const IntRect rect = IntRect::around(acc.rect(), 1).expanded(sx, sy).intersect(t.clip.expanded(sx, sy));
+    const DeviceRect rect =
+        DeviceRect::around(acc.rect(), 1).expanded(sx, sy).intersect(t.clip.expanded(sx, sy));
     if (rect.empty())
         return;
 
-    SurfacePtr owned;
+    LayerCompositor::Look look{0, m, rect, e.colorTransform ? *e.colorTransform : ColorTransform{},
+                               t.antialias};
+    LayerCompositor::Entry* kept = nullptr;
     cairo_surface_t* layer = nullptr;
-    LayerEntry* cached = nullptr;
-    std::uint64_t signature = 0;
-    const ColorTransform color = e.colorTransform ? *e.colorTransform : ColorTransform{};
-    if (!filters.empty()) {
+    if (!filters.empty() && !obj.weak_from_this().expired()) {
         // Filtering is the dear part, so a filtered layer is kept while nothing it shows changes.
-        std::weak_ptr<const EventDispatcher> weak = obj.weak_from_this();
-        if (!weak.expired()) {
-            signature = layerSignature(obj);
-            LayerEntry& le = _layers[&obj];
-            if (le.owner.expired() || !sameOwner(le.owner, weak)) {
-                le = LayerEntry{};
-                le.owner = weak;
-            }
-            le.lastUsed = _frame;
-            if (le.surface && le.signature == signature && le.matrix == m && le.rect == rect &&
-                le.colorTransform == color && le.antialias == t.antialias) {
-                layer = le.surface.get();
-                ++_stats.layerHits;
-            }
-            cached = &le;
-        }
+        look.signature = layerSignature(obj);
+        kept = _layers.entryFor(obj, _frame);
+        layer = _layers.reuse(*kept, look);
     }
+    SurfacePtr owned; // the layer when it is not kept
     if (!layer) {
         owned.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.width(), rect.height()));
         if (cairo_surface_status(owned.get()) != CAIRO_STATUS_SUCCESS)
@@ -955,62 +714,18 @@ void Renderer::drawLayer(const DisplayObject& obj, const Matrix& m, Target& t, c
             drawContent(obj, lm, lt, 1, nullptr);
             drawChildren(obj, lm, lt);
         }
-        cairo_surface_flush(owned.get());
-        PixelFilters::View view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(owned.get())),
-                                rect.width(), rect.height(), cairo_image_surface_get_stride(owned.get()) / 4};
-        if (e.colorTransform)
-            PixelFilters::colorTransform(view, *e.colorTransform);
-        for (const auto& f : filters) {
-            if (PixelFilters::apply(view, *f)) {
-                ++_stats.filterRuns;
-            } else if (!_warnedUnknownFilter) {
-                Log::write("Renderer: a filter of an unknown kind is skipped");
-                _warnedUnknownFilter = true;
-            }
-        }
-        cairo_surface_mark_dirty(owned.get());
-        ++_stats.layers;
-        if (cached) {
-            cached->surface = std::move(owned);
-            cached->signature = signature;
-            cached->matrix = m;
-            cached->rect = rect;
-            cached->colorTransform = color;
-            cached->antialias = t.antialias;
-            layer = cached->surface.get();
-        } else {
-            layer = owned.get();
-        }
+        layer = _layers.finish(owned, look, e.colorTransform, filters, kept);
     }
 
-    cairo_save(t.cr);
-    cairo_identity_matrix(t.cr);
-    if (e.mask) {
-        Matrix mm = maskMatrix(obj, m, *e.mask);
-        if (usable(mm)) {
-            SurfacePtr coverage = maskCoverage(*e.mask, mm, rect, t);
-            if (e.alpha < 1) {
-                unsigned char* data = cairo_image_surface_get_data(coverage.get());
-                const int stride = cairo_image_surface_get_stride(coverage.get());
-                const unsigned k = unsigned(std::lround(e.alpha * 256));
-                for (int y = 0; y < rect.height(); ++y)
-                    for (int x = 0; x < rect.width(); ++x) {
-                        unsigned char& v = data[std::ptrdiff_t(y) * stride + x];
-                        v = static_cast<unsigned char>((v * k) >> 8);
-                    }
-                cairo_surface_mark_dirty(coverage.get());
-            }
-            cairo_set_source_surface(t.cr, layer, rect.x0, rect.y0);
-            cairo_mask_surface(t.cr, coverage.get(), rect.x0, rect.y0);
-        }
-    } else {
-        cairo_set_source_surface(t.cr, layer, rect.x0, rect.y0);
-        if (e.alpha < 1)
-            cairo_paint_with_alpha(t.cr, e.alpha);
-        else
-            cairo_paint(t.cr);
+    if (!e.mask) {
+        LayerCompositor::compose(t.cr, layer, rect, e.alpha, nullptr);
+        return;
     }
-    cairo_restore(t.cr);
+    Matrix mm = maskMatrix(obj, m, *e.mask);
+    if (usable(mm)) {
+        SurfacePtr coverage = maskCoverage(*e.mask, mm, rect, t);
+        LayerCompositor::compose(t.cr, layer, rect, e.alpha, coverage.get());
+    }
 }
 
 } // namespace platform

@@ -5,6 +5,10 @@
 #include "platform/display/Matrix.h"
 #include "platform/render/BitmapSurfaces.h"
 #include "platform/render/CairoHandles.h"
+#include "platform/render/DeviceRect.h"
+#include "platform/render/LayerCompositor.h"
+#include "platform/render/RasterCache.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/ShapeProgram.h"
 #include "platform/render/TextEngine.h"
 
@@ -45,32 +49,12 @@ struct RenderOptions {
 // its bitmaps and the filters stay the same.
 class Renderer {
 public:
-    // The largest raster kept (device pixels).
-    static constexpr double MAX_RASTER_AREA = 2048.0 * 2048.0;
-    // The memory all cached rasters may take: so many screens' worth of the stage's pixels, and at
-    // least the minimum. A busy scene needs about a third of it; the rest holds the rasters of a screen
-    // being left until they are swept.
-    static constexpr double RASTER_BUDGET_SCREENS = 16;
-    static constexpr std::size_t MIN_RASTER_BUDGET_BYTES = std::size_t{64} << 20;
-    // The least area of a raster's opaque core that is copied rather than blended (device pixels).
-    static constexpr int MIN_OPAQUE_CORE_AREA = 256 * 256;
+    static constexpr std::size_t MIN_RASTER_BUDGET_BYTES = RasterCache::MIN_BUDGET_BYTES;
     // Cache entries not used for this many frames are dropped; the sweep runs this often.
     static constexpr std::uint64_t KEEP_FRAMES = 120;
     static constexpr std::uint64_t SWEEP_EVERY = 30;
 
-    // Work counters, for tests and benchmarks.
-    struct Stats {
-        std::uint64_t frames = 0;
-        std::uint64_t programsCompiled = 0; // Graphics turned into paint lists
-        std::uint64_t vectorRasters = 0;    // shapes, text and resampled bitmaps rasterised into the cache
-        std::uint64_t vectorDraws = 0;      // shapes drawn from their paths
-        std::uint64_t rasterHits = 0;       // rasters copied from the cache
-        std::uint64_t opaqueCores = 0;      // cached rasters whose opaque core was copied, not blended
-        std::uint64_t snappedCopies = 0;    // copies of moving content put at the nearest whole pixel
-        std::uint64_t layers = 0;           // offscreen layers drawn
-        std::uint64_t layerHits = 0;        // filtered layers reused
-        std::uint64_t filterRuns = 0;       // filters applied
-    };
+    using Stats = RenderStats;
 
     Renderer();
     explicit Renderer(std::shared_ptr<TextEngine> text);
@@ -106,23 +90,10 @@ public:
     TextEngine& textEngine() { return *_text; }
 
 private:
-    struct IntRect {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool empty() const { return x1 <= x0 || y1 <= y0; }
-        int width() const { return x1 - x0; }
-        int height() const { return y1 - y0; }
-        IntRect intersect(const IntRect& o) const;
-        IntRect expanded(int dx, int dy) const { return {x0 - dx, y0 - dy, x1 + dx, y1 + dy}; }
-        static IntRect around(const Rectangle& r, int margin);
-        // The opaque rectangle through the centre of an image surface, when every pixel in it is
-        // opaque; empty otherwise.
-        static IntRect opaqueCore(cairo_surface_t* surface);
-        bool operator==(const IntRect&) const = default;
-    };
     // Where drawing goes: a cairo context over an image, and the part of it that can still change.
     struct Target {
         cairo_t* cr;
-        IntRect clip;
+        DeviceRect clip;
         cairo_antialias_t antialias;
         bool maskMode = false; // drawing a mask: shapes only, opaque
         bool smoothBitmaps = false;
@@ -132,44 +103,6 @@ private:
         const ColorTransform* colorTransform = nullptr;
         const std::vector<std::shared_ptr<BitmapFilter>>* filters = nullptr;
         const DisplayObject* mask = nullptr;
-    };
-    // What the cache keeps for one shape, text field or bitmap object.
-    struct CacheEntry {
-        std::weak_ptr<const EventDispatcher> owner;
-        std::uint64_t revision = 0;                  // of a shape's graphics
-        std::shared_ptr<const ShapeProgram> program; // a shape's paint list
-        std::uint64_t lastUsed = 0;
-        // The cached raster and what it was drawn for.
-        SurfacePtr raster;
-        std::size_t rasterBytes = 0;
-        int rasterX = 0, rasterY = 0; // its corner, relative to the whole-pixel part of the translation
-        Matrix rasterMatrix;
-        ColorTransform rasterColor;
-        std::uint64_t rasterContent = 0; // what else the pixels came from (bitmaps shown)
-        cairo_antialias_t rasterAntialias = CAIRO_ANTIALIAS_DEFAULT;
-        // A large part of the raster (its pixels) in which every pixel is opaque: copied over what
-        // lies beneath instead of blended. Empty when there is none worth the split.
-        IntRect rasterOpaque;
-        bool rasterOpaqueKnown = false;
-        // For a bitmap object: the bitmap it showed last, and how often that has changed.
-        std::weak_ptr<const BitmapData> bitmap;
-        std::uint64_t bitmapChanges = 0;
-        // How the shape was drawn the last time, to tell still content from moving content.
-        bool seen = false;
-        Matrix lastMatrix;
-        ColorTransform lastColor;
-        std::uint64_t lastContent = 0;
-        std::uint64_t lastRevision = 0;
-    };
-    struct LayerEntry {
-        std::weak_ptr<const EventDispatcher> owner;
-        std::uint64_t signature = 0;
-        Matrix matrix;
-        IntRect rect;
-        ColorTransform colorTransform;
-        cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
-        SurfacePtr surface;
-        std::uint64_t lastUsed = 0;
     };
 
     void beginFrame();
@@ -184,24 +117,13 @@ private:
     void drawText(const TextField& tf, const Matrix& m, Target& t, double alpha, const ColorTransform* ct);
     void drawLayer(const DisplayObject& obj, const Matrix& m, Target& t, const Effects& e);
     // Draws the mask's coverage into an A8 surface laid over `rect`.
-    SurfacePtr maskCoverage(const DisplayObject& mask, const Matrix& maskDevice, const IntRect& rect,
+    SurfacePtr maskCoverage(const DisplayObject& mask, const Matrix& maskDevice, const DeviceRect& rect,
                             Target& t);
     void emitPaints(cairo_t* cr, const ShapeProgram& program, const Matrix& m, double alpha,
                     const ColorTransform* ct, bool maskMode);
-    // Draws content in a given device matrix (the raster's or the target's).
-    using Painter = std::function<void(cairo_t*, const Matrix&)>;
-    // Draws the content from its cached raster, rasterising it first when it is worth it; false when
-    // the caller must draw it directly. `content` changes whenever what the pixels show changes.
-    bool drawCached(CacheEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
-                    std::uint64_t content, Target& t, double alpha, const Painter& paint);
-    void paintRaster(CacheEntry& e, const Matrix& m, Target& t, double alpha);
-    bool rasterise(CacheEntry& e, const Matrix& m, const Rectangle& bounds, const ColorTransform& color,
-                   std::uint64_t content, Target& t, const Painter& paint);
-    // The cache entry of a shared-owned object (a new one when the object is new); null otherwise.
-    CacheEntry* entryFor(const DisplayObject& owner);
 
     std::shared_ptr<const ShapeProgram> programFor(const DisplayObject& owner, const Graphics& g,
-                                                   CacheEntry** entry);
+                                                   RasterCache::Entry** entry);
     cairo_surface_t* surfaceFor(const BitmapData& bitmap);
     // The box the object's visible subtree may touch on the device, filter spreads included.
     void addDeviceBounds(const DisplayObject& obj, const Matrix& m, BoundsAccumulator& acc);
@@ -215,12 +137,9 @@ private:
     std::shared_ptr<TextEngine> _text;
     bool _vectorCaching = true;
     Stats _stats;
+    RasterCache _rasters{_stats};
     std::uint64_t _frame = 0;
-    std::size_t _rasterBytes = 0;
-    std::size_t _rasterBudget = MIN_RASTER_BUDGET_BYTES;
-    bool _warnedUnknownFilter = false;
-    std::unordered_map<const DisplayObject*, CacheEntry> _entries;
-    std::unordered_map<const DisplayObject*, LayerEntry> _layers;
+    LayerCompositor _layers{_stats};
     BitmapSurfaces _bitmaps;
     // While drawing into a bitmap: that bitmap, and a copy of its pixels for the tree to show.
     const BitmapData* _drawTarget = nullptr;

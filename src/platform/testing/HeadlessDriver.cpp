@@ -56,6 +56,11 @@ void HeadlessDriver::dragFrom(double x0, double y0, double x1, double y1, int fr
     pointerUp(x1, y1);
 }
 
+void HeadlessDriver::wheel(double x, double y, double steps) {
+    _host.queue({.kind = InputEvent::Kind::Wheel, .x = x, .y = y, .wheelSteps = steps});
+    step();
+}
+
 void HeadlessDriver::key(unsigned keyCode) {
     _host.queue({InputEvent::Kind::KeyDown, 0, 0, keyCode});
     _host.queue({InputEvent::Kind::KeyUp, 0, 0, keyCode});
@@ -85,6 +90,8 @@ bool HeadlessDriver::reachablePoint(Stage& stage, const DisplayObject& object, P
         return false;
     Rectangle box = object.getBounds(nullptr);
     auto reaches = [&](const Point& p) {
+        if (stage.nativeViewAt(p.x, p.y))
+            return false;
         auto t = stage.hitTarget(p.x, p.y);
         for (const DisplayObject* o = t.get(); o; o = o->parent())
             if (o == &object)

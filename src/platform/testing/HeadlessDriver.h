@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/MainLoop.h"
 #include "platform/display/Stage.h"
-#include "platform/testing/HeadlessHost.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/MainLoop.h"
 
 #include <memory>
 #include <string_view>
@@ -33,6 +33,8 @@ public:
     void pointerUp(double x, double y);
     void tapAt(double x, double y);
     void dragFrom(double x0, double y0, double x1, double y1, int frames);
+    // Turns the wheel by `steps` notches at a stage point (positive towards the end of a page).
+    void wheel(double x, double y, double steps);
     void key(unsigned keyCode);
     void deactivate();
     void activate();
@@ -40,7 +42,7 @@ public:
     // An object by its path of names from the stage ("app/screen/button"), or null.
     std::shared_ptr<DisplayObject> find(std::string_view path) const;
     // A stage point where a press would reach `object` (or one of its descendants); false when the
-    // object is covered, hidden or off the display list.
+    // object is covered (by other objects or a native view), hidden or off the display list.
     bool pointOn(const DisplayObject& object, Point& out);
     // The same on any stage, headless or in a window.
     static bool reachablePoint(Stage& stage, const DisplayObject& object, Point& out);

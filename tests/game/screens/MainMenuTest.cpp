@@ -1,10 +1,12 @@
 // The settings menu over the title screen: the switches and their marks, saved at once and kept
-// across a restart, the page links on a device without a web view, DONE and the back key.
+// across a restart, the page links on a device without a web view, DONE and the back key. The pages
+// themselves are in MainMenuPageTest.
 
 #include "TitleAppSupport.h"
 
 #include "framework/display/Timeline.h"
 #include "game/ui/FoldedButton.h"
+#include "platform/device/WebView.h"
 
 namespace title_test {
 namespace {
@@ -84,6 +86,7 @@ TEST_F(MainMenuTest, TheSwitchesSaveAtOnceAndAnimateTheirMarks) {
 }
 
 TEST_F(MainMenuTest, WithoutAWebViewThePageLinksDoNothing) {
+    platform::Device::setPresent(platform::WebView::SERVICE, false);
     openMenu();
     tap(panelChild("privacy"));
     EXPECT_FALSE(menu()->pageOpen());

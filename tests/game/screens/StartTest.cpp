@@ -6,9 +6,9 @@
 #include "framework/media/BasicSound.h"
 #include "game/audio/SFX.h"
 #include "game/audio/SoundFX.h"
-#include "platform/core/MainLoop.h"
 #include "platform/core/Timer.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/host/MainLoop.h"
 
 #include <cmath>
 

@@ -1,7 +1,6 @@
 #include "support/DeviceTestSupport.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/device/AdvertisingId.h"
 #include "platform/device/AppExit.h"
 #include "platform/device/CallRecord.h"
@@ -11,6 +10,7 @@
 #include "platform/device/Vibration.h"
 #include "platform/device/VideoPlayback.h"
 #include "platform/device/WebView.h"
+#include "platform/host/MainLoop.h"
 
 using namespace platform;
 
@@ -117,10 +117,13 @@ TEST_F(DeviceServices, VideoReportsUnavailableOnALaterFrame) {
     EXPECT_EQ(reports, 1);
 }
 
-TEST_F(DeviceServices, ThereIsNoWebView) {
+TEST_F(DeviceServices, TheWebViewIsThereUnlessTheDeviceLacksIt) {
+    EXPECT_TRUE(WebView::isSupported());
+    EXPECT_NE(WebView::create(), nullptr);
+    Device::setPresent(WebView::SERVICE, false);
     EXPECT_FALSE(WebView::isSupported());
     EXPECT_EQ(WebView::create(), nullptr);
-    EXPECT_EQ(CallRecord::count(WebView::SERVICE, "create"), 1u);
+    EXPECT_EQ(CallRecord::count(WebView::SERVICE, "create"), 2u);
 }
 
 TEST_F(DeviceServices, AppExitEndsTheRunningLoopWithItsCode) {

@@ -7,7 +7,6 @@
 #include "framework/media/AudioSWF.h"
 #include "framework/media/BasicSound.h"
 #include "framework/motion/easing/Cubic.h"
-#include "framework/net/AssetPackage.h"
 #include "game/audio/AmbientSound.h"
 #include "game/audio/SFX.h"
 #include "game/audio/SoundFX.h"
@@ -18,8 +17,7 @@
 #include "game/screens/challenge/challenges/bowAndArrow/ParallaxScene.h"
 #include "game/screens/challenge/challenges/ui/ChallengeScoreboard.h"
 #include "game/screens/challenge/challenges/ui/ScreenArea.h"
-#include "game/user/User.h"
-#include "platform/core/Log.h"
+#include "platform/art/ArtContract.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
@@ -43,17 +41,15 @@ using platform::Point;
 
 namespace {
 
-constexpr const char* LOG_PREFIX = "[BowAndArrowChallenge] ";
-constexpr const char* LIB = "lib";
 constexpr const char* AMBIENCE = "ambience";
 constexpr const char* WATERFALL = "waterfall";
 constexpr const char* BOW_PULL = "bow_pull";
 constexpr const char* BOW_RELEASE = "bow_release";
 constexpr const char* HIT_DIRT = "arrow_hit_dirt";
 constexpr const char* HIT_TARGET = "arrow_hit_target";
-constexpr const char* AUDIO_FOLDER = framework::AppSettings::PATH_AUDIO;
 constexpr const char* LABEL_DRAW = "draw";
 constexpr const char* LABEL_RELEASE = "release";
+constexpr const char* UPPER = "midground/archer/upper";
 constexpr const char* TARGET_HIT_AREA = "targetHitArea";
 constexpr const char* SCOREBOARD_ICON = "scoreboard_icon";
 constexpr const char* DOT_QUALITY = "high";
@@ -68,57 +64,16 @@ struct SceneLayer {
 constexpr SceneLayer LAYERS[] = {
     {"background", 0.2}, {"treesDistant", 0.4}, {"trees", 0.6}, {"midground", 1}, {"foreground", 2}};
 
-// Every name the game reads, as paths from the package's root.
-constexpr const char* REQUIRED_PATHS[] = {
-    "background",
-    "treesDistant",
-    "trees",
-    "midground",
-    "foreground",
-    "dotGreen",
-    "dotPink",
-    SCOREBOARD_ICON,
-    "midground/targetLog/targetHitArea",
-    "midground/targetHide/targetHitArea",
-    "midground/targetPumpkin/targetHitArea",
-    "midground/targetFactoid/targetHitArea",
-    "midground/ledge/ledgeHitArea",
-    "midground/ledge/dyk",
-    "midground/platform",
-    "midground/archer/archerHitArea",
-    "midground/archer/aimAssist",
-    "midground/archer/upper/body/arrowAim",
-    "midground/archer/upper/forearm/arrowGrip",
-    "midground/arrow/head",
-    "midground/arrow/shaft",
-};
-
-void missing(const std::string& what) {
-    platform::Log::write(std::string(LOG_PREFIX) + "missing '" + what + "'");
-}
-
-std::shared_ptr<DisplayObject> at(const DisplayObjectContainer& root, const std::string& path) {
-    return root.findByPath(path);
-}
-
-template <class T> std::shared_ptr<T> as(const DisplayObjectContainer& root, const std::string& path) {
-    return std::dynamic_pointer_cast<T>(root.findByPath(path));
-}
-
-void playSound(const std::shared_ptr<framework::BasicSound>& sound) {
-    if (sound)
-        sound->play();
-}
+constexpr const char* TARGETS[] = {"targetLog", "targetHide", "targetPumpkin", "targetFactoid"};
 
 } // namespace
 
-BowAndArrowChallenge::BowAndArrowChallenge() {
+BowAndArrowChallenge::BowAndArrowChallenge() : AbstractChallenge(ID, NAME, RESULT_UNIT) {
     // Play goes on straight after a pause.
     needsCountDown = false;
 }
 
 BowAndArrowChallenge::~BowAndArrowChallenge() {
-    stopListeningOnStage();
     removeEventListenersOf(this);
     if (_scoreboard)
         _scoreboard->removeEventListenersOf(this);
@@ -128,68 +83,80 @@ ChallengeInfo* BowAndArrowChallenge::challengeInfo() {
     return Challenges::getChallengeInfoByID(ID);
 }
 
+const platform::ArtContract& BowAndArrowChallenge::artContract() {
+    static const platform::ArtContract contract = [] {
+        platform::ArtContract c;
+        // The layers and every clip the game takes apart, moves or plays.
+        for (const auto& layer : LAYERS)
+            c.clip(layer.name);
+        for (const char* path : {"midground/ledge", "midground/archer", "midground/archer/aimAssist",
+                                 "midground/platform", "midground/arrow", SCOREBOARD_ICON})
+            c.clip(path);
+        for (const char* target : TARGETS)
+            c.clip(std::string("midground/") + target)
+                .child(std::string("midground/") + target + "/" + TARGET_HIT_AREA);
+        for (const char* path :
+             {"dotGreen", "dotPink", "midground/ledge/ledgeHitArea", "midground/ledge/dyk",
+              "midground/archer/archerHitArea", "midground/archer/upper/body/arrowAim",
+              "midground/archer/upper/forearm/arrowGrip", "midground/arrow/head", "midground/arrow/shaft"})
+            c.child(path);
+        c.labels(UPPER, {LABEL_DRAW, LABEL_RELEASE});
+        return c;
+    }();
+    return contract;
+}
+
 void BowAndArrowChallenge::init() {
-    platform::Log::write(DIFFICULTY_LOG + std::to_string(Voriri::currentDifficulty));
-    assets->addSWF(LIB, App::settings().assetPath, "challenges/BowAndArrow");
-    assets->addSWF(AMBIENCE, AUDIO_FOLDER, "challenges/BowArrow_Ambience");
-    assets->addSWF(WATERFALL, AUDIO_FOLDER, "challenges/BowArrow_Waterfall");
-    assets->addAudio(BOW_PULL, AUDIO_FOLDER, "challenges/BowArrow_BowPull.mp3");
-    assets->addAudio(BOW_RELEASE, AUDIO_FOLDER, "challenges/BowArrow_Fire.mp3");
-    assets->addAudio(HIT_DIRT, AUDIO_FOLDER, "challenges/BowArrow_HitDirt.mp3");
-    assets->addAudio(HIT_TARGET, AUDIO_FOLDER, "challenges/BowArrow_HitTarget.mp3");
+    log("Difficulty: " + std::to_string(Voriri::currentDifficulty));
+    addArt("challenges/BowAndArrow");
+    addLoop(AMBIENCE, "challenges/BowArrow_Ambience");
+    addLoop(WATERFALL, "challenges/BowArrow_Waterfall");
+    addSound(BOW_PULL, "challenges/BowArrow_BowPull.mp3");
+    addSound(BOW_RELEASE, "challenges/BowArrow_Fire.mp3");
+    addSound(HIT_DIRT, "challenges/BowArrow_HitDirt.mp3");
+    addSound(HIT_TARGET, "challenges/BowArrow_HitTarget.mp3");
     AbstractChallenge::init();
 }
 
 // Build ---------------------------------------------------------------------------------------------
 
 void BowAndArrowChallenge::build() {
-    _lib = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(LIB));
-    _sceneScale = ScreenArea::height() / DESIGN_HEIGHT;
-    _artComplete = _lib && findArt(*_lib);
-    if (!_lib)
-        missing(LIB);
-    if (_artComplete) {
-        buildTargets();
-        // Without room for the camera the waterfall's pan would divide by zero: the run ends.
-        _artComplete = buildCamera(*_lib);
-    }
-    if (_artComplete) {
-        buildArcher();
-        buildArrows();
-        buildDots(*_lib);
-        _scoreboard = std::make_shared<ChallengeScoreboard>(uiLib, as<MovieClip>(*_lib, SCOREBOARD_ICON),
-                                                            ChallengeScoreboard::DISPLAY_MODE_DETAIL);
-        _scoreboard->setScaleX(_sceneScale);
-        _scoreboard->setScaleY(_sceneScale);
-        _scoreboard->setY(0);
-        _scoreboard->setPointsDirect(ARROW_COUNT);
-        addChild(_scoreboard);
-        aimArrow();
-    }
+    _sceneScale = ScreenArea::heightScale();
+    if (auto lib = acceptArt())
+        buildScene(lib);
     buildSounds();
     AbstractChallenge::build();
 }
 
-bool BowAndArrowChallenge::findArt(DisplayObjectContainer& lib) {
-    bool complete = true;
-    for (const char* path : REQUIRED_PATHS)
-        if (!at(lib, path)) {
-            missing(path);
-            complete = false;
-        }
-    _upper = as<MovieClip>(lib, "midground/archer/upper");
-    if (!_upper) {
-        missing("midground/archer/upper");
-        return false;
+void BowAndArrowChallenge::buildScene(const std::shared_ptr<MovieClip>& lib) {
+    _lib = lib;
+    _midground = lib->findAs<DisplayObjectContainer>("midground");
+    _background = lib->findAs<DisplayObjectContainer>("background");
+    _upper = lib->findAs<MovieClip>(UPPER);
+    if (!measureDraw()) {
+        _phase = Phase::Broken;
+        return;
     }
-    for (const char* label : {LABEL_DRAW, LABEL_RELEASE})
-        if (!_upper->hasLabel(label)) {
-            missing(label);
-            complete = false;
-        }
-    if (!complete)
-        return false;
+    buildTargets();
+    // Without room for the camera its pan, which the waterfall follows, would divide by zero.
+    if (!buildCamera()) {
+        _phase = Phase::Broken;
+        return;
+    }
+    buildArcher();
+    buildArrows();
+    buildDots();
+    _scoreboard = std::make_shared<ChallengeScoreboard>(uiLib, lib->findAs<MovieClip>(SCOREBOARD_ICON),
+                                                        ChallengeScoreboard::DISPLAY_MODE_DETAIL);
+    _scoreboard->setScaleX(_sceneScale);
+    _scoreboard->setScaleY(_sceneScale);
+    _scoreboard->setY(0);
+    _scoreboard->setPointsDirect(ARROW_COUNT);
+    addChild(_scoreboard);
+    aimArrow();
+}
 
+bool BowAndArrowChallenge::measureDraw() {
     // The rest frame is the frame before the last label that follows "draw" (the last frame when
     // none follows it).
     auto labels = _upper->currentLabels();
@@ -206,28 +173,23 @@ bool BowAndArrowChallenge::findArt(DisplayObjectContainer& lib) {
     }
     // The draw is measured between the two frames: without room between them it has no size.
     if (_archerNotDrawFrame <= _archerFullDrawFrame) {
-        missing("a rest frame after 'draw'");
+        log(std::string("missing '") + UPPER + ":a rest frame after draw'");
         return false;
     }
-    auto master = as<DisplayObjectContainer>(lib, "midground/arrow");
-    if (!master || master->getBounds(master.get()).bottom() <= 0) {
-        missing("an arrow length");
+    auto master = _midground->findAs<DisplayObjectContainer>("arrow");
+    if (master->getBounds(master.get()).bottom() <= 0) {
+        log("missing 'midground/arrow:a length'");
         return false;
     }
     return true;
 }
 
 void BowAndArrowChallenge::buildTargets() {
-    auto& lib = *_lib;
-    _midground = as<DisplayObjectContainer>(lib, "midground");
-    _background = as<DisplayObjectContainer>(lib, "background");
     auto target = [&](const char* name) {
-        auto view = as<DisplayObjectContainer>(*_midground, name);
-        auto hitArea = view ? view->getChildByName(TARGET_HIT_AREA) : nullptr;
-        if (view) {
-            replaceChildrenWithBitmapShapes(*view, _sceneScale, hitArea);
-            view->setX(view->x() + LEDGE_DISTANCE);
-        }
+        auto view = _midground->findAs<DisplayObjectContainer>(name);
+        auto hitArea = view->getChildByName(TARGET_HIT_AREA);
+        replaceChildrenWithBitmapShapes(*view, _sceneScale, hitArea);
+        view->setX(view->x() + LEDGE_DISTANCE);
         return std::make_pair(view, hitArea);
     };
     auto [logView, logHit] = target("targetLog");
@@ -237,54 +199,56 @@ void BowAndArrowChallenge::buildTargets() {
     _pumpkin.hitArea = target("targetPumpkin").second;
     _factoidHitArea = target("targetFactoid").second;
 
-    _ledge = as<DisplayObjectContainer>(*_midground, "ledge");
+    _ledge = _midground->findAs<DisplayObjectContainer>("ledge");
     _ledgeHitArea = _ledge->getChildByName("ledgeHitArea");
     if (auto* sprite = dynamic_cast<platform::Sprite*>(_ledge.get()))
         sprite->setHitArea(_ledgeHitArea);
     _ledgeHitArea->setVisible(false);
     _ledge->setX(_ledge->x() + LEDGE_DISTANCE);
     _dyk = _ledge->getChildByName("dyk");
-    if (App::user() && App::user()->hasFact(ID))
+    if (hasFact())
         _dyk->setVisible(false);
 
     for (const char* layer : {"treesDistant", "trees", "foreground"})
-        if (auto view = as<DisplayObjectContainer>(lib, layer))
-            replaceChildrenWithBitmapShapes(*view, _sceneScale);
+        replaceChildrenWithBitmapShapes(*_lib->findAs<DisplayObjectContainer>(layer), _sceneScale);
 }
 
-bool BowAndArrowChallenge::buildCamera(DisplayObjectContainer& lib) {
+bool BowAndArrowChallenge::buildCamera() {
     const double w = ScreenArea::width();
     const double h = ScreenArea::height();
     _scene = std::make_shared<ParallaxScene>();
     _scene->setX(w / 2);
     _scene->setY(h / 2);
     for (const auto& layer : LAYERS)
-        _scene->addLayer(as<DisplayObjectContainer>(lib, layer.name), _sceneScale, layer.speed, layer.speed);
-    as<MovieClip>(*_midground, "platform")->play();
+        _scene->addLayer(_lib->findAs<DisplayObjectContainer>(layer.name), _sceneScale, layer.speed,
+                         layer.speed);
+    _midground->findAs<MovieClip>("platform")->play();
 
     const auto mid = _midground->getBounds(_scene.get());
     const auto back = _background->getBounds(_scene.get());
     const double left = mid.left() + CAMERA_LEFT_MARGIN * w;
     const double right = mid.right() - CAMERA_RIGHT_MARGIN * w;
+    if (right <= left) {
+        log("missing 'midground:room for the camera'");
+        _scene.reset();
+        return false;
+    }
     _scene->setConstraints(left, right, back.top(), back.bottom() - CAMERA_BOTTOM_MARGIN * h);
     addChild(_scene);
-    if (right > left)
-        return true;
-    missing("room for the camera");
-    return false;
+    return true;
 }
 
 void BowAndArrowChallenge::buildArcher() {
-    auto archer = as<DisplayObjectContainer>(*_midground, "archer");
+    auto archer = _midground->findAs<DisplayObjectContainer>("archer");
     _archerHitArea = archer->getChildByName("archerHitArea");
     // Hidden, but still tested against presses.
     _archerHitArea->setVisible(false);
     _upper->gotoAndStop(_archerNotDrawFrame);
-    _aimLine = std::make_shared<framework::Timeline>(as<MovieClip>(*archer, "aimAssist"));
+    _aimLine = std::make_shared<framework::Timeline>(archer->findAs<MovieClip>("aimAssist"));
 }
 
 void BowAndArrowChallenge::buildArrows() {
-    _arrowMaster = as<DisplayObjectContainer>(*_midground, "arrow");
+    _arrowMaster = _midground->findAs<DisplayObjectContainer>("arrow");
     _arrowMaster->setVisible(false);
     _arrowShaftLength = _arrowMaster->getBounds(_arrowMaster.get()).bottom();
     for (int i = 0; i < ARROW_COUNT; ++i) {
@@ -297,10 +261,10 @@ void BowAndArrowChallenge::buildArrows() {
     _arrows.front()->setVisible(true);
 }
 
-void BowAndArrowChallenge::buildDots(DisplayObjectContainer& lib) {
+void BowAndArrowChallenge::buildDots() {
     auto dots = [&](const char* look, int count, std::vector<std::shared_ptr<BitmapShape>>& into) {
-        const BitmapShape master(at(lib, look).get(), std::nullopt, _sceneScale, _sceneScale, 0, true,
-                                 DOT_QUALITY);
+        const BitmapShape master(_lib->findByPath(look).get(), std::nullopt, _sceneScale, _sceneScale, 0,
+                                 true, DOT_QUALITY);
         for (int i = 0; i < count; ++i) {
             auto dot = master.clone();
             dot->setVisible(false);
@@ -314,18 +278,17 @@ void BowAndArrowChallenge::buildDots(DisplayObjectContainer& lib) {
 }
 
 void BowAndArrowChallenge::buildSounds() {
-    if (auto clip = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(AMBIENCE)))
-        ambience = std::make_shared<AmbientSound>(AMBIENCE, std::make_shared<framework::AudioSWF>(clip));
-    else
-        missing(AMBIENCE);
-    if (auto clip = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(WATERFALL))) {
-        _waterfall = std::make_shared<framework::AudioSWF>(clip);
+    useAmbience(AMBIENCE);
+    if (auto waterfall = loop(WATERFALL)) {
+        _waterfall = waterfall->sound();
         _waterfall->setVolume(0);
         _waterfall->play();
         _waterfall->setPan(-1);
-    } else {
-        missing(WATERFALL);
     }
+    _bowPullAudio = sound(BOW_PULL);
+    _bowReleaseAudio = sound(BOW_RELEASE);
+    _hitDirtAudio = sound(HIT_DIRT);
+    _hitTargetAudio = sound(HIT_TARGET);
 }
 
 void BowAndArrowChallenge::replaceChildrenWithBitmapShapes(DisplayObjectContainer& container, double scale,
@@ -349,7 +312,8 @@ void BowAndArrowChallenge::replaceChildrenWithBitmapShapes(DisplayObjectContaine
 // Lifecycle -----------------------------------------------------------------------------------------
 
 void BowAndArrowChallenge::open() {
-    if (_artComplete) {
+    // Only a built scene takes presses.
+    if (_scene) {
         addEventListener(MouseEvent::MOUSE_DOWN, this, &BowAndArrowChallenge::onMouseDown);
         _scene->cameraLookAt(*_targetLogView);
         _scene->setCameraPos({_scene->cameraPos().x, 0});
@@ -363,17 +327,16 @@ void BowAndArrowChallenge::open() {
 }
 
 void BowAndArrowChallenge::setPaused(bool paused) {
-    if (paused && !_dragStage.expired()) {
-        // The drag ends here, without a shot.
-        stopListeningOnStage();
-        _panCameraPt.reset();
-    }
+    // The base ends the drag; a draw under way ends without a shot.
+    if (paused && (_phase == Phase::Drawing || _phase == Phase::Panning))
+        _phase = Phase::Aiming;
     AbstractChallenge::setPaused(paused);
 }
 
 void BowAndArrowChallenge::dispose() {
+    if (disposed())
+        return;
     removeEventListener(MouseEvent::MOUSE_DOWN, this, &BowAndArrowChallenge::onMouseDown);
-    stopListeningOnStage();
     if (_scoreboard)
         _scoreboard->removeEventListener(Event::COMPLETE, this, &BowAndArrowChallenge::onScoreBoostComplete);
     if (_aimLine)
@@ -391,17 +354,19 @@ void BowAndArrowChallenge::dispose() {
 
 // Tick ----------------------------------------------------------------------------------------------
 
-void BowAndArrowChallenge::tick(double deltaTime) {
-    if (!_artComplete) {
-        endBrokenRun();
+void BowAndArrowChallenge::update(double deltaTime) {
+    if (_phase == Phase::Broken)
+        return endUnbuiltRun();
+    if (_phase == Phase::Ended)
         return;
-    }
     deltaTime = std::min(deltaTime, MAX_TICK);
 
     if (_nextShotFuse > 0) {
         _nextShotFuse -= deltaTime;
         if (_nextShotFuse <= 0)
             nextShot();
+        if (_phase == Phase::Ended)
+            return;
     }
 
     if (_autoPanFuse > 0) {
@@ -411,9 +376,9 @@ void BowAndArrowChallenge::tick(double deltaTime) {
              framework::Cubic::easeInOut(_autoPanFuse, 0, _autoPanStartPos.y, _autoPanTime)});
     }
 
-    if (_upper->currentLabel() == LABEL_RELEASE) {
+    if (shotUnderWay()) {
         holdShotOnLastFrame();
-        if (!_arrowHit)
+        if (_phase == Phase::Flying)
             flyArrow(deltaTime);
         return;
     }
@@ -422,7 +387,7 @@ void BowAndArrowChallenge::tick(double deltaTime) {
     if (_guideDotsOffset >= GUIDE_DOT_TIME_INTERVAL)
         _guideDotsOffset -= GUIDE_DOT_TIME_INTERVAL;
     aimArrow();
-    if (!_panCameraPt) {
+    if (_phase != Phase::Panning) {
         auto camera = _scene->cameraPos();
         camera.x += _panCameraVelocity * deltaTime;
         _scene->setCameraPos(camera);
@@ -436,7 +401,7 @@ void BowAndArrowChallenge::backgroundTick(double deltaTime) {
     // would loop back onto the bow.
     if (_upper && _upper->currentLabel() == LABEL_RELEASE)
         holdShotOnLastFrame();
-    if (!_waterfall || !_scene || !_artComplete)
+    if (!_waterfall || !_scene)
         return;
     const double p = _scene->cameraPan();
     const double level = ambience && ambience->sound() ? ambience->sound()->volume() : 0;
@@ -449,12 +414,10 @@ void BowAndArrowChallenge::holdShotOnLastFrame() {
         _upper->stop();
 }
 
-void BowAndArrowChallenge::endBrokenRun() {
-    if (_brokenRunEnded)
-        return;
-    _brokenRunEnded = true;
-    pass();
-    Voriri::setChallengeResult(ChallengeResult(0, RESULT_UNIT));
+void BowAndArrowChallenge::endUnbuiltRun() {
+    // As broken art ends: failed, with nothing scored. Closing may dispose the game, so it comes last.
+    _phase = Phase::Ended;
+    finish(ChallengeResult(0, RESULT_UNIT, false));
     close();
 }
 
@@ -464,8 +427,8 @@ void BowAndArrowChallenge::aimArrow() {
     auto arrow = currentArrowView();
     if (!arrow)
         return;
-    const auto aimMarker = at(*_upper, "body/arrowAim");
-    const auto gripMarker = at(*_upper, "forearm/arrowGrip");
+    const auto aimMarker = _upper->findByPath("body/arrowAim");
+    const auto gripMarker = _upper->findByPath("forearm/arrowGrip");
     const Point a = _midground->globalToLocal(aimMarker->localToGlobal({0, 0}));
     const Point g = _midground->globalToLocal(gripMarker->localToGlobal({0, 0}));
 
@@ -507,14 +470,13 @@ void BowAndArrowChallenge::flyArrow(double deltaTime) {
         if (target->hitArea->hitTestPoint(tip.x, tip.y, true))
             return landArrow(scoreHit(*target, tip), tip);
     if (_factoidHitArea->hitTestPoint(tip.x, tip.y, true)) {
-        if (auto* user = App::user())
-            user->addFact(ID);
-        playSound(assets->getAudio(HIT_DIRT));
+        findFact();
+        _hitDirtAudio->play();
         _dyk->setVisible(false);
         return landArrow(0, tip);
     }
     if (_ledgeHitArea->hitTestPoint(tip.x, tip.y, true)) {
-        playSound(assets->getAudio(HIT_DIRT));
+        _hitDirtAudio->play();
         return landArrow(0, tip);
     }
     if (arrow->y() >= Y_DEATH_PLANE)
@@ -523,22 +485,21 @@ void BowAndArrowChallenge::flyArrow(double deltaTime) {
 
 int BowAndArrowChallenge::scoreHit(Target& target, Point& strike) {
     ++target.hits;
-    auto* user = App::user();
-    if (user && !user->hasAchievement(GOAL_ALL_TARGETS.id) && _log.hits > 0 && _hide.hits > 0 &&
-        _pumpkin.hits > 0)
-        user->addAchievement(GOAL_ALL_TARGETS.id);
+    if (_log.hits > 0 && _hide.hits > 0 && _pumpkin.hits > 0)
+        award(GOAL_ALL_TARGETS.id);
     return evaluatePoints(*target.hitArea, strike, target.minPoints, target.maxPoints);
 }
 
 void BowAndArrowChallenge::landArrow(int points, const Point& strike) {
     auto arrow = currentArrowView();
-    _arrowHit = true;
+    _phase = Phase::Landed;
     arrow->head->setVisible(false);
     _nextShotFuse = NEXT_SHOT_TIME;
     if (points <= 0)
         return;
-    playSound(assets->getAudio(HIT_TARGET));
-    playSound(App::sfx().getSFX(SFX::COLLECT));
+    _hitTargetAudio->play();
+    if (auto collect = App::sfx().getSFX(SFX::COLLECT))
+        collect->play();
     _scoreboard->boostScoreDetail(points * POINTS_FACTOR, strike);
     _scoreboard->addEventListener(Event::COMPLETE, this, &BowAndArrowChallenge::onScoreBoostComplete);
     const Point tip = _midground->globalToLocal(strike);
@@ -558,27 +519,25 @@ int BowAndArrowChallenge::evaluatePoints(const DisplayObject& hitArea, Point& st
 
 void BowAndArrowChallenge::onScoreBoostComplete(Event&) {
     _scoreboard->removeEventListener(Event::COMPLETE, this, &BowAndArrowChallenge::onScoreBoostComplete);
-    auto* user = App::user();
-    if (!user)
-        return;
+    // Judged when the points reach the board, which may be after the game has ended.
     const int score = _scoreboard->points_detail();
-    if (score >= GOAL_SCORE1_POINTS && !user->hasAchievement(GOAL_SCORE1.id))
-        user->addAchievement(GOAL_SCORE1.id);
-    if (score >= GOAL_SCORE2_POINTS && !user->hasAchievement(GOAL_SCORE2.id))
-        user->addAchievement(GOAL_SCORE2.id);
+    if (score >= GOAL_SCORE1_POINTS)
+        award(GOAL_SCORE1.id);
+    if (score >= GOAL_SCORE2_POINTS)
+        award(GOAL_SCORE2.id);
 }
 
 // Shots ---------------------------------------------------------------------------------------------
 
 void BowAndArrowChallenge::nextShot() {
-    // Once all ten are shot the game has ended: no eleventh arrow, whatever is pressed.
-    if (ended() || !_arrowHit)
+    // Only a landed arrow makes way for the next; once all ten are shot nothing more comes.
+    if (_phase != Phase::Landed)
         return;
     _nextShotFuse = 0;
     ++_currentArrow;
-    if (ended()) {
-        pass();
-        Voriri::setChallengeResult(ChallengeResult(_scoreboard->points_detail(), RESULT_UNIT));
+    if (_currentArrow >= ARROW_COUNT) {
+        _phase = Phase::Ended;
+        finish(ChallengeResult(_scoreboard->points_detail(), RESULT_UNIT));
         close();
         return;
     }
@@ -588,12 +547,12 @@ void BowAndArrowChallenge::nextShot() {
     arrow->head->setVisible(true);
     for (const auto& dot : _traceDots)
         dot->setVisible(true);
+    _phase = Phase::Aiming;
     resetScene();
 }
 
 void BowAndArrowChallenge::resetScene() {
     _upper->gotoAndStop(_archerNotDrawFrame);
-    _arrowHit = false;
     startPanHome(PAN_TIME);
     _playBowPullSFX = true;
 }
@@ -613,19 +572,21 @@ std::shared_ptr<Arrow> BowAndArrowChallenge::currentArrowView() const {
 // Pointer -------------------------------------------------------------------------------------------
 
 void BowAndArrowChallenge::onMouseDown(MouseEvent& event) {
-    if (_paused || _autoPanFuse > 0 || ended())
+    if (paused() || _autoPanFuse > 0 || _phase == Phase::Ended)
         return;
-    if (_upper->currentLabel() == LABEL_RELEASE) {
+    if (shotUnderWay()) {
         nextShot();
         return;
     }
-    listenOnStage();
+    stageDrag.begin(
+        stage(), [this](MouseEvent& e) { onMouseMove(e); }, [this](MouseEvent& e) { onMouseUp(e); });
     _mouseDownPt = {event.stageX, event.stageY};
     if (!_archerHitArea->hitTestPoint(event.stageX, event.stageY, true)) {
+        _phase = Phase::Panning;
         _panCameraPt = _scene->cameraPos();
         return;
     }
-    _panCameraPt.reset();
+    _phase = Phase::Drawing;
     for (const auto& dot : _guideDots)
         dot->setVisible(true);
     resetScene();
@@ -635,9 +596,9 @@ void BowAndArrowChallenge::onMouseDown(MouseEvent& event) {
 void BowAndArrowChallenge::onMouseMove(MouseEvent& event) {
     const double dx = _mouseDownPt.x - event.stageX;
     const double dy = _mouseDownPt.y - event.stageY;
-    if (_panCameraPt) {
+    if (_phase == Phase::Panning) {
         // The pointer moves in device pixels, the camera in the game's own units.
-        const double newX = _panCameraPt->x + dx / ScreenArea::scale();
+        const double newX = _panCameraPt.x + dx / ScreenArea::scale();
         _panCameraVelocity = (newX - _scene->cameraPos().x) / DRAG_STEP_TIME;
         _scene->setCameraPos({newX, _scene->cameraPos().y});
         return;
@@ -646,7 +607,7 @@ void BowAndArrowChallenge::onMouseMove(MouseEvent& event) {
         return;
     const double draw = std::min(1.0, std::hypot(dx, dy) / (FULL_DRAW_PULL * stageWidth()));
     if (_playBowPullSFX && draw > PULL_SOUND_DRAW) {
-        playSound(assets->getAudio(BOW_PULL));
+        _bowPullAudio->play();
         _playBowPullSFX = false;
     }
     const double frame = _archerNotDrawFrame + draw * (_archerFullDrawFrame - _archerNotDrawFrame);
@@ -656,13 +617,14 @@ void BowAndArrowChallenge::onMouseMove(MouseEvent& event) {
 }
 
 void BowAndArrowChallenge::onMouseUp(MouseEvent&) {
-    stopListeningOnStage();
-    if (_panCameraPt) {
+    stageDrag.end();
+    if (_phase == Phase::Panning) {
         // The camera keeps its inertia.
-        _panCameraPt.reset();
+        _phase = Phase::Aiming;
     } else {
+        _phase = Phase::Flying;
         _upper->gotoAndPlay(LABEL_RELEASE);
-        playSound(assets->getAudio(BOW_RELEASE));
+        _bowReleaseAudio->play();
         for (const auto& dot : _guideDots)
             dot->setVisible(false);
         for (int i = 0; i < TRACE_DOT_COUNT; ++i) {
@@ -673,23 +635,6 @@ void BowAndArrowChallenge::onMouseUp(MouseEvent&) {
         }
     }
     _aimLine->gotoAndStop(1);
-}
-
-void BowAndArrowChallenge::listenOnStage() {
-    auto* stage = this->stage();
-    if (!stage)
-        return;
-    stage->addEventListener(MouseEvent::MOUSE_MOVE, this, &BowAndArrowChallenge::onMouseMove);
-    stage->addEventListener(MouseEvent::MOUSE_UP, this, &BowAndArrowChallenge::onMouseUp);
-    _dragStage = stage->sharedAs<platform::Stage>();
-}
-
-void BowAndArrowChallenge::stopListeningOnStage() {
-    if (auto stage = _dragStage.lock()) {
-        stage->removeEventListener(MouseEvent::MOUSE_MOVE, this, &BowAndArrowChallenge::onMouseMove);
-        stage->removeEventListener(MouseEvent::MOUSE_UP, this, &BowAndArrowChallenge::onMouseUp);
-    }
-    _dragStage.reset();
 }
 
 double BowAndArrowChallenge::stageWidth() const {

@@ -6,18 +6,18 @@
 #include "platform/display/Point.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
+class ArtContract;
 class DisplayObject;
 class DisplayObjectContainer;
 class MouseEvent;
-class Stage;
 } // namespace platform
 namespace framework {
 class AudioSWF;
+class BasicSound;
 class BitmapShape;
 class Timeline;
 } // namespace framework
@@ -36,12 +36,21 @@ class ParallaxScene;
 // fly under gravity with the camera following; a hit scores more the nearer it strikes the target's
 // middle height. A press elsewhere drags the camera sideways, with inertia. No clock, no countdown;
 // the game always passes with its score.
-//
-// Aiming → (press on the archer) drawing → (release) flight → landed → (1.2 s or a press) the next
-// arrow, until all ten are shot; then the game has ended and nothing more happens.
 class BowAndArrowChallenge final : public AbstractChallenge {
 public:
+    // A run: Aiming (the arrow rests on the bow; presses wait while the camera comes home) → a press
+    // on the archer: Drawing (the pull draws and turns), or a press beside him: Panning (the drag moves
+    // the camera); a pause takes either back to Aiming, and so does the end of a pan. Drawing → (the
+    // release) Flying → (a strike, or a fall past the world) Landed → (NEXT_SHOT_TIME or a press)
+    // Aiming with the next arrow, or Ended once all ten are shot: nothing more happens then.
+    // Broken: art that passed its contract but cannot be laid out (no rest frame, no arrow length,
+    // no room for the camera); the run ends on its first tick as broken art does → Ended.
+    enum class Phase { Aiming, Drawing, Panning, Flying, Landed, Ended, Broken };
+
     static constexpr const char* ID = ChallengeID::BOW_AND_ARROW;
+    static constexpr const char* NAME = "BowAndArrowChallenge";
+    static constexpr const char* RESULT_UNIT = "Points";
+
     static inline const ChallengeAchievement GOAL_ALL_TARGETS{"bowAndArrow_allTargets",
                                                               "Hit every target at least once."};
     static inline const ChallengeAchievement GOAL_SCORE1{"bowAndArrow_score1", "Earn 300 points."};
@@ -92,10 +101,6 @@ public:
     static constexpr double CAMERA_LEFT_MARGIN = 0.7;
     static constexpr double CAMERA_RIGHT_MARGIN = 0.5;
     static constexpr double CAMERA_BOTTOM_MARGIN = 0.5;
-    static constexpr double DESIGN_HEIGHT = 768;
-
-    static constexpr const char* DIFFICULTY_LOG = "[BowAndArrowChallenge] Difficulty: ";
-    static constexpr const char* RESULT_UNIT = "Points";
 
     // The points of one target: its hit count this game and its range.
     struct Target {
@@ -105,15 +110,15 @@ public:
         int hits = 0;
     };
 
+    static ChallengeInfo* challengeInfo();
+    static const platform::ArtContract& artContract();
+    const platform::ArtContract& contract() const override { return artContract(); }
+
     BowAndArrowChallenge();
     ~BowAndArrowChallenge() override;
 
-    static const char* id() { return ID; }
-    static ChallengeInfo* challengeInfo();
-
     void init() override;
     void open() override;
-    void tick(double deltaTime) override;
     void backgroundTick(double deltaTime) override;
     void setPaused(bool paused) override;
     void dispose() override;
@@ -124,44 +129,23 @@ public:
     static int evaluatePoints(const platform::DisplayObject& hitArea, platform::Point& strike, int min,
                               int max);
 
-    // What the game shows, for its tests and the host.
-    int currentArrow() const { return _currentArrow; }
-    bool arrowHit() const { return _arrowHit; }
-    bool panningHome() const { return _autoPanFuse > 0; }
-    // The bow's creak may still play for this shot.
-    bool pullSoundArmed() const { return _playBowPullSFX; }
-    double cameraVelocity() const { return _panCameraVelocity; }
-    bool ended() const { return _currentArrow >= ARROW_COUNT; }
-    const std::shared_ptr<bowAndArrow::ParallaxScene>& scene() const { return _scene; }
-    const std::shared_ptr<ChallengeScoreboard>& scoreboard() const { return _scoreboard; }
-    const std::shared_ptr<platform::MovieClip>& upper() const { return _upper; }
-    const std::shared_ptr<platform::DisplayObject>& archerHitArea() const { return _archerHitArea; }
-    const std::vector<std::shared_ptr<bowAndArrow::Arrow>>& arrows() const { return _arrows; }
-    const Target& targetLog() const { return _log; }
-    const Target& targetHide() const { return _hide; }
-    const Target& targetPumpkin() const { return _pumpkin; }
-    const std::shared_ptr<platform::DisplayObject>& dyk() const { return _dyk; }
-    const std::shared_ptr<framework::AudioSWF>& waterfall() const { return _waterfall; }
-    const std::vector<std::shared_ptr<framework::BitmapShape>>& guideDots() const { return _guideDots; }
-    const std::vector<std::shared_ptr<framework::BitmapShape>>& traceDots() const { return _traceDots; }
-    int fullDrawFrame() const { return _archerFullDrawFrame; }
-    int restFrame() const { return _archerNotDrawFrame; }
-    // Whether the art honoured everything the game reads.
-    bool artComplete() const { return _artComplete; }
-
 protected:
     void build() override;
+    void update(double deltaTime) override;
 
 private:
-    bool findArt(platform::DisplayObjectContainer& lib);
+    // The checks the contract cannot hold, logged as the contract's gaps are; false when one fails.
+    bool measureDraw();
+    bool buildCamera();
+    void buildScene(const std::shared_ptr<platform::MovieClip>& lib);
     void buildTargets();
-    bool buildCamera(platform::DisplayObjectContainer& lib);
     void buildArcher();
     void buildArrows();
-    void buildDots(platform::DisplayObjectContainer& lib);
+    void buildDots();
     void buildSounds();
     void replaceChildrenWithBitmapShapes(platform::DisplayObjectContainer& container, double scale,
                                          const std::shared_ptr<platform::DisplayObject>& hitArea = nullptr);
+    void endUnbuiltRun();
 
     void aimArrow();
     void flyArrow(double deltaTime);
@@ -171,22 +155,20 @@ private:
     void resetScene();
     void startPanHome(double seconds);
     void holdShotOnLastFrame();
-    void endBrokenRun();
+    bool shotUnderWay() const { return _phase == Phase::Flying || _phase == Phase::Landed; }
     platform::Point launchPoint(double t) const;
 
     void onMouseDown(platform::MouseEvent& event);
     void onMouseMove(platform::MouseEvent& event);
     void onMouseUp(platform::MouseEvent& event);
     void onScoreBoostComplete(platform::Event& event);
-    void listenOnStage();
-    void stopListeningOnStage();
 
     std::shared_ptr<bowAndArrow::Arrow> currentArrowView() const;
     double stageWidth() const;
 
+    Phase _phase = Phase::Aiming;
     int _currentArrow = 0;
     platform::Point _arrowVelocity{0, 0};
-    bool _arrowHit = false;
     double _arrowShaftLength = 0;
     double _guideDotsOffset = 0;
     double _autoPanTime = 0;
@@ -196,11 +178,10 @@ private:
     int _archerFullDrawFrame = 1;
     int _archerNotDrawFrame = 1;
     platform::Point _mouseDownPt{0, 0};
-    std::optional<platform::Point> _panCameraPt;
+    // Where the camera stood when a pan began.
+    platform::Point _panCameraPt{0, 0};
     double _panCameraVelocity = 0;
     bool _playBowPullSFX = true;
-    bool _artComplete = false;
-    bool _brokenRunEnded = false;
     double _sceneScale = 1;
 
     std::shared_ptr<platform::MovieClip> _lib;
@@ -224,8 +205,12 @@ private:
     std::shared_ptr<ChallengeScoreboard> _scoreboard;
     std::shared_ptr<framework::Timeline> _aimLine;
     std::shared_ptr<framework::AudioSWF> _waterfall;
-    // The stage whose moves and releases the game follows during a drag (none otherwise).
-    std::weak_ptr<platform::Stage> _dragStage;
+    std::shared_ptr<framework::BasicSound> _bowPullAudio;
+    std::shared_ptr<framework::BasicSound> _bowReleaseAudio;
+    std::shared_ptr<framework::BasicSound> _hitDirtAudio;
+    std::shared_ptr<framework::BasicSound> _hitTargetAudio;
+
+    friend struct BowAndArrowProbe;
 };
 
 } // namespace game

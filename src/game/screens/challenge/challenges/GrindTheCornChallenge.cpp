@@ -1,11 +1,9 @@
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 
 #include "framework/app/App.h"
-#include "framework/app/AppSettings.h"
 #include "framework/display/BitmapShape.h"
 #include "framework/media/AudioSWF.h"
 #include "framework/media/BasicSound.h"
-#include "framework/net/AssetPackage.h"
 #include "framework/util/Randomizer.h"
 #include "game/audio/AmbientSound.h"
 #include "game/audio/SFX.h"
@@ -26,12 +24,9 @@
 #include "game/screens/challenge/challenges/ui/ClickableFactoid.h"
 #include "game/screens/challenge/challenges/ui/ScreenArea.h"
 #include "game/screens/challenge/challenges/ui/UIArt.h"
-#include "game/user/User.h"
 #include "platform/art/ArtContract.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/display/MovieClip.h"
-#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
 #include <algorithm>
@@ -48,62 +43,16 @@ using platform::MovieClip;
 
 namespace {
 
-constexpr const char* NAME = "GrindTheCornChallenge";
-constexpr const char* LIB = "lib";
 constexpr const char* LIB_FILE = "challenges/GrindTheCorn";
-constexpr const char* AUDIO = "assets/audio";
 constexpr const char* AMBIENCE = "ambience";
 constexpr const char* THEME = "theme";
 constexpr const char* GRIND = "grind";
 constexpr const char* TRANSITION_DOWN = "transition.down";
 constexpr const char* TRANSITION_UP = "transition.up";
 constexpr const char* GRAB = "grab";
-
-// Every clip the game reads, with the labels and least frame counts it needs.
-struct ArtItem {
-    const char* path;
-    std::vector<std::string> labels;
-    int minFrames = 1;
-};
-
-const std::vector<ArtItem>& artItems() {
-    static const std::vector<ArtItem> items{
-        {"scene", {GrindTheCornMode::SHEARING, GrindTheCornMode::GRINDING}},
-        {"scene/cob/cob", {}},
-        {"scene/game/kernals/kernals", {}},
-        {"scene/game/meal/meal", {}},
-        {"scene/game/pestle", {}},
-        {"scene/game/pestle_shadow", {}},
-        {"scene/teepees_front/smoke", {}},
-        {"scene/teepees_front/factoid", {}, 2},
-        {"smoke_particles", {}},
-        {"corn_particles", {}},
-        {"scoreboard_icon", {}},
-        {"payoff", {GrindTheCornPayoff::LABEL_EXPRESS}},
-        {"payoff/woman",
-         {GrindTheCornPayoff::LABEL_START, GrindTheCornPayoff::LABEL_HAPPY, GrindTheCornPayoff::LABEL_SAD}},
-        {"payoff/woman/tray", {}, GrindTheCornPayoff::TRAY_FAIL_FRAME},
-        {"payoff/woman/head",
-         {GrindTheCornPayoff::LABEL_START_HAPPY, GrindTheCornPayoff::LABEL_START_SAD,
-          GrindTheCornPayoff::LABEL_HAPPY, GrindTheCornPayoff::LABEL_SAD}},
-        {"payoff/woman/head/eye_left/pupil/pupil", {}},
-        {"payoff/woman/head/eye_right/pupil/pupil", {}},
-        {"payoff/fire/fire/smoke", {}},
-        {"payoff/fire/fire/fire", {}},
-        {"payoff/fire/fire/fire_glow/glow", {}},
-        {"smoke_particles_payoff", {}},
-        {"flame_particles", {}},
-    };
-    return items;
-}
-// The scene's blur only has to be there; its kind does not matter.
-constexpr const char* BLUR_PATH = "scene/blur";
-// A bowl needs two places before any kernel lies in it.
-constexpr std::size_t MIN_BOWL_PLACES = 2;
-
-std::shared_ptr<MovieClip> clipAt(const platform::DisplayObjectContainer* parent, std::string_view path) {
-    return parent ? std::dynamic_pointer_cast<MovieClip>(parent->findByPath(path)) : nullptr;
-}
+constexpr const char* COB = "scene/cob";
+constexpr const char* BOWL_PLACES = "scene/game/kernals/kernals";
+constexpr const char* BOWL_LOOKS = "corn_particles";
 
 int randomIndex(std::size_t count) {
     const auto index = static_cast<std::size_t>(platform::Random::next() * static_cast<double>(count));
@@ -111,11 +60,6 @@ int randomIndex(std::size_t count) {
 }
 
 } // namespace
-
-const std::string& GrindTheCornChallenge::id() {
-    static const std::string value = ID;
-    return value;
-}
 
 const ChallengeInfo& GrindTheCornChallenge::challengeInfo() {
     const ChallengeInfo* info = Challenges::getChallengeInfoByID(ID);
@@ -127,109 +71,86 @@ const ChallengeInfo& GrindTheCornChallenge::challengeInfo() {
 const platform::ArtContract& GrindTheCornChallenge::artContract() {
     static const platform::ArtContract contract = [] {
         platform::ArtContract c;
-        c.child(BLUR_PATH);
-        for (const auto& item : artItems()) {
-            if (!item.labels.empty())
-                c.labels(item.path, item.labels);
-            else
-                c.clip(item.path);
-            if (item.minFrames > 1)
-                c.minFrames(item.path, item.minFrames);
-        }
+        c.labels("scene", {GrindTheCornMode::SHEARING, GrindTheCornMode::GRINDING});
+        // The scene's blur only has to be there; its kind does not matter.
+        c.child("scene/blur");
+        for (const char* path :
+             {"scene/game", "scene/teepees_front", "scene/cob/cob", "scene/game/meal/meal",
+              "scene/game/pestle", "scene/game/pestle_shadow", "scene/teepees_front/smoke", "smoke_particles",
+              "scoreboard_icon", "smoke_particles_payoff", "flame_particles"})
+            c.clip(path);
+        c.minFrames("scene/teepees_front/factoid", 2);
+        // The pools: kernels on the cob, places in the bowl and looks of a kernel lying there.
+        c.clip(COB).minChildren(COB, MIN_COB_CHILDREN);
+        c.clip(BOWL_PLACES).minChildren(BOWL_PLACES, MIN_BOWL_PLACES);
+        c.clip(BOWL_LOOKS).minChildren(BOWL_LOOKS, 1);
+        c.labels("payoff", {GrindTheCornPayoff::LABEL_EXPRESS});
+        c.labels("payoff/woman", {GrindTheCornPayoff::LABEL_START, GrindTheCornPayoff::LABEL_HAPPY,
+                                  GrindTheCornPayoff::LABEL_SAD});
+        c.minFrames("payoff/woman/tray", GrindTheCornPayoff::TRAY_FAIL_FRAME);
+        c.labels("payoff/woman/head",
+                 {GrindTheCornPayoff::LABEL_START_HAPPY, GrindTheCornPayoff::LABEL_START_SAD,
+                  GrindTheCornPayoff::LABEL_HAPPY, GrindTheCornPayoff::LABEL_SAD});
+        for (const char* path :
+             {"payoff/woman/head/eye_left/pupil/pupil", "payoff/woman/head/eye_right/pupil/pupil",
+              "payoff/fire/fire/smoke", "payoff/fire/fire/fire", "payoff/fire/fire/fire_glow/glow"})
+            c.clip(path);
         return c;
     }();
     return contract;
 }
 
-GrindTheCornChallenge::GrindTheCornChallenge() {
+GrindTheCornChallenge::GrindTheCornChallenge() : AbstractChallenge(ID, NAME, UNIT) {
     Voriri::setTimeLimit(TIME_LIMIT);
-    const auto& artFolder = App::settings().assetPath;
-    assets->addSWF(LIB, artFolder, LIB_FILE);
-    assets->addSWF(AMBIENCE, AUDIO, "challenges/Ambience_Desert");
-    assets->addSWF(THEME, AUDIO, "challenges/GrindCorn_Theme");
-    assets->addSWF(GRIND, AUDIO, "challenges/PanGold_PanLoop");
+    addArt(LIB_FILE);
+    addLoop(AMBIENCE, "challenges/Ambience_Desert");
+    addLoop(THEME, "challenges/GrindCorn_Theme");
+    addLoop(GRIND, "challenges/PanGold_PanLoop");
     for (int i = 0; i < POP_COUNT; ++i)
-        assets->addAudio(POP_IDS[i], AUDIO, "challenges/GrindCorn_CornPop" + std::to_string(i + 1) + ".mp3");
+        addSound(POP_IDS[i], "challenges/GrindCorn_CornPop" + std::to_string(i + 1) + ".mp3");
     for (int i = 0; i < SCRUB_COUNT; ++i)
-        assets->addAudio(SCRUB_IDS[i], AUDIO, "challenges/GrindCorn_Scrub0" + std::to_string(i + 1) + ".mp3");
-    assets->addAudio(TRANSITION_DOWN, AUDIO, "challenges/GrindCorn_TransitionDown.mp3");
-    assets->addAudio(TRANSITION_UP, AUDIO, "challenges/GrindCorn_TransitionUp.mp3");
-    assets->addAudio(GRAB, AUDIO, "challenges/GrindCorn_Grab.mp3");
+        addSound(SCRUB_IDS[i], "challenges/GrindCorn_Scrub0" + std::to_string(i + 1) + ".mp3");
+    addSound(TRANSITION_DOWN, "challenges/GrindCorn_TransitionDown.mp3");
+    addSound(TRANSITION_UP, "challenges/GrindCorn_TransitionUp.mp3");
+    addSound(GRAB, "challenges/GrindCorn_Grab.mp3");
 }
 
 GrindTheCornChallenge::~GrindTheCornChallenge() {
     stopListening();
 }
 
-std::shared_ptr<framework::BasicSound> GrindTheCornChallenge::sound(const std::string& soundID) const {
-    return assets->getAudio(soundID);
-}
-
-std::vector<std::string> GrindTheCornChallenge::checkArt(const MovieClip& root) const {
-    std::vector<std::string> missing;
-    if (!root.findByPath(BLUR_PATH))
-        missing.emplace_back(BLUR_PATH);
-    for (const auto& item : artItems()) {
-        auto clip = clipAt(&root, item.path);
-        if (!clip) {
-            missing.emplace_back(item.path);
-            continue;
-        }
-        for (const auto& label : item.labels)
-            if (!clip->hasLabel(label))
-                missing.push_back(std::string(item.path) + ":" + label);
-        if (clip->totalFrames() < item.minFrames)
-            missing.push_back(std::string(item.path) + " frame " + std::to_string(item.minFrames));
-    }
-    // The pools: kernels on the cob, looks of a kernel in the bowl, and places in the bowl.
-    if (auto cob = clipAt(&root, "scene/cob"); cob && cob->numChildren() < 2)
-        missing.emplace_back("scene/cob kernels");
-    if (auto looks = clipAt(&root, "corn_particles"); looks && looks->numChildren() < 1)
-        missing.emplace_back("corn_particles looks");
-    if (auto places = clipAt(&root, "scene/game/kernals/kernals");
-        places && places->numChildren() < MIN_BOWL_PLACES)
-        missing.emplace_back("scene/game/kernals/kernals places");
-    for (const auto& name : missing)
-        platform::Log::write(std::string("[") + NAME + "] missing '" + name + "'");
-    return missing;
-}
-
-std::shared_ptr<AmbientSound> GrindTheCornChallenge::ambientSound(const std::string& soundID) const {
-    auto clip = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(soundID));
-    return std::make_shared<AmbientSound>(soundID,
-                                          clip ? std::make_shared<framework::AudioSWF>(clip) : nullptr);
-}
-
 void GrindTheCornChallenge::build() {
-    ambience = ambientSound(AMBIENCE);
-    _grindLoop = ambientSound(GRIND);
-    _theme = ambientSound(THEME);
+    useAmbience(AMBIENCE);
+    _grindLoop = loop(GRIND);
+    _theme = loop(THEME);
+    for (int i = 0; i < POP_COUNT; ++i)
+        _pops[i] = sound(POP_IDS[i]);
+    for (int i = 0; i < SCRUB_COUNT; ++i)
+        _scrubs[i] = sound(SCRUB_IDS[i]);
+    _transitionDown = sound(TRANSITION_DOWN);
+    _transitionUp = sound(TRANSITION_UP);
+    _grab = sound(GRAB);
+    if (auto lib = acceptArt())
+        buildScene(lib);
+    AbstractChallenge::build();
+}
 
-    _lib = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(LIB));
-    if (!_lib)
-        platform::Log::write(std::string("[") + NAME + "] missing '" + LIB_FILE + "'");
-    _artMissing = !_lib || !checkArt(*_lib).empty();
-    if (_artMissing) {
-        // The run ends on its first tick of play, with nothing scored.
-        AbstractChallenge::build();
-        return;
-    }
-
-    _scene = clipAt(_lib.get(), "scene");
+void GrindTheCornChallenge::buildScene(const std::shared_ptr<MovieClip>& lib) {
+    _scene = lib->findAs<MovieClip>("scene");
     _panScene = std::make_unique<GrindCornScenePan>(_scene);
     _panScene->addEventListener(Event::COMPLETE, this, &GrindTheCornChallenge::onPanSceneComplete);
 
-    _game = clipAt(_scene.get(), "game");
-    _cob = clipAt(_scene.get(), "cob");
-    _bowlLayer = clipAt(_game.get(), "kernals/kernals");
-    _meal = clipAt(_game.get(), "meal/meal");
-    _pestle = clipAt(_game.get(), "pestle");
-    _pestleShadow = clipAt(_game.get(), "pestle_shadow");
-    auto teepees = clipAt(_scene.get(), "teepees_front");
+    _game = _scene->findAs<MovieClip>("game");
+    _cob = _scene->findAs<MovieClip>("cob");
+    _bowlLayer = _game->findAs<MovieClip>("kernals/kernals");
+    _meal = _game->findAs<MovieClip>("meal/meal");
+    _pestle = _game->findAs<MovieClip>("pestle");
+    _pestleShadow = _game->findAs<MovieClip>("pestle_shadow");
+    auto teepees = _scene->findAs<MovieClip>("teepees_front");
 
-    _smoke = std::make_unique<ParticleEmitter>(clipAt(_lib.get(), "smoke_particles"), SMOKE_PARTICLES,
+    _smoke = std::make_unique<ParticleEmitter>(lib->findAs<MovieClip>("smoke_particles"), SMOKE_PARTICLES,
                                                SMOKE_INTERVAL);
-    _smoke->container = clipAt(teepees.get(), "smoke");
+    _smoke->container = teepees->findAs<MovieClip>("smoke");
     _smoke->container->removeChildren();
     for (const auto& look : _smoke->bitmaps) {
         auto puff = std::make_shared<SmokeParticle>(look);
@@ -238,29 +159,26 @@ void GrindTheCornChallenge::build() {
     }
 
     setupBowlKernalPositions();
-    buildBowlKernals();
+    buildBowlKernals(*lib->findAs<MovieClip>(BOWL_LOOKS));
 
     _challengeTimer =
         std::make_shared<ChallengeTimer>(UIArt::clip(uiLib.get(), "time_bar_assets", NAME),
                                          UIArt::clip(uiLib.get(), "finish_banner", NAME), TIME_LIMIT);
-    _score = std::make_shared<ChallengeScoreboard>(uiLib, clipAt(_lib.get(), "scoreboard_icon"),
+    _score = std::make_shared<ChallengeScoreboard>(uiLib, lib->findAs<MovieClip>("scoreboard_icon"),
                                                    ChallengeScoreboard::DISPLAY_MODE_BASIC);
     _score->setY(SCOREBOARD_Y);
 
-    ClickableFactoid::create(clipAt(teepees.get(), "factoid"), ID);
+    ClickableFactoid::create(teepees->findAs<MovieClip>("factoid"), ID);
 
-    _payoff = std::make_shared<GrindTheCornPayoff>(clipAt(_lib.get(), "payoff"),
-                                                   clipAt(_lib.get(), "smoke_particles_payoff"),
-                                                   clipAt(_lib.get(), "flame_particles"));
+    _payoff = std::make_shared<GrindTheCornPayoff>(lib->findAs<MovieClip>("payoff"),
+                                                   lib->findAs<MovieClip>("smoke_particles_payoff"),
+                                                   lib->findAs<MovieClip>("flame_particles"));
     _payoff->pupilRect = {PUPIL_X, PUPIL_Y, PUPIL_WIDTH, PUPIL_HEIGHT};
 
-    // The design box is centred on the logical screen.
-    const double left = (ScreenArea::width() - DESIGN_WIDTH) / 2;
-    const double top = (ScreenArea::height() - DESIGN_HEIGHT) / 2;
     for (platform::DisplayObject* layer : {static_cast<platform::DisplayObject*>(_scene.get()),
                                            static_cast<platform::DisplayObject*>(_payoff.get())}) {
-        layer->setX(left);
-        layer->setY(top);
+        layer->setX(ScreenArea::designLeft());
+        layer->setY(ScreenArea::designTop());
     }
 
     buildCob();
@@ -270,8 +188,8 @@ void GrindTheCornChallenge::build() {
     addChild(_score);
     addChild(_challengeTimer);
 
-    tick(0);
-    AbstractChallenge::build();
+    // One still step, so the scene shows what the first tick of play would show.
+    update(0);
 }
 
 void GrindTheCornChallenge::buildCob() {
@@ -312,11 +230,10 @@ void GrindTheCornChallenge::setupBowlKernalPositions() {
         _bowlKernalPositions.push_back({marker->x(), marker->y()});
 }
 
-void GrindTheCornChallenge::buildBowlKernals() {
-    auto looks = clipAt(_lib.get(), "corn_particles");
+void GrindTheCornChallenge::buildBowlKernals(const MovieClip& looks) {
     const double scale = ScreenArea::scale();
     for (std::size_t i = 0; i < _bowlKernalPositions.size(); ++i) {
-        const auto& look = looks->getChildAt(static_cast<std::size_t>(randomIndex(looks->numChildren())));
+        const auto& look = looks.getChildAt(static_cast<std::size_t>(randomIndex(looks.numChildren())));
         look->setX(0);
         look->setY(0);
         _bowlKernalPool.push_back(
@@ -360,8 +277,7 @@ void GrindTheCornChallenge::setMode(const std::string& mode) {
     _mode = mode;
     _panScene->setMode(mode);
     if (mode == GrindTheCornMode::SHEARING) {
-        if (auto sound = assets->getAudio(TRANSITION_UP))
-            sound->play();
+        _transitionUp->play();
         if (_grindCount > 0) {
             const platform::Point start =
                 _scene->localToGlobal({ScreenArea::width() / 2, ScreenArea::height() / 2});
@@ -376,13 +292,12 @@ void GrindTheCornChallenge::setMode(const std::string& mode) {
     } else if (mode == GrindTheCornMode::GRINDING) {
         _grindCount = 0;
         placeBowlKernals();
-        if (auto sound = assets->getAudio(TRANSITION_DOWN))
-            sound->play();
+        _transitionDown->play();
     }
 }
 
 void GrindTheCornChallenge::open() {
-    if (_theme && _theme->sound()) {
+    if (_theme) {
         _theme->sound()->setVolume(THEME_OPEN_VOLUME);
         _theme->play();
     }
@@ -391,19 +306,21 @@ void GrindTheCornChallenge::open() {
 
 void GrindTheCornChallenge::setPaused(bool paused) {
     AbstractChallenge::setPaused(paused);
-    _resumed = _resumed || !paused;
-    if (!_theme)
-        return;
     if (paused) {
-        _targetThemeVol = _theme->sound() ? _theme->sound()->volume() : THEME_OPEN_VOLUME;
-        _theme->setVolume(THEME_PAUSED_VOLUME);
-        _grindLoop->stop();
-        // No pointer reaches a paused game, so a drag under way ends here rather than hanging on.
+        // No pointer reaches a paused game: the stone is let go rather than held on.
         if (_drggingPestle)
             dropPestle();
+        if (_theme) {
+            _targetThemeVol = _theme->sound()->volume();
+            _theme->setVolume(THEME_PAUSED_VOLUME);
+        }
+        if (_grindLoop)
+            _grindLoop->stop();
     } else {
-        _grindLoop->play();
-        _theme->setVolume(_targetThemeVol);
+        if (_grindLoop)
+            _grindLoop->play();
+        if (_theme)
+            _theme->setVolume(_targetThemeVol);
     }
 }
 
@@ -416,7 +333,7 @@ void GrindTheCornChallenge::backgroundTick(double deltaTime) {
 }
 
 void GrindTheCornChallenge::onCornSheared(CornKernalEvent& event) {
-    if (_paused || Voriri::state() != ChallengeState::PLAYING)
+    if (paused() || Voriri::state() != ChallengeState::PLAYING)
         return;
     const auto kernal = event.kernal;
     --_kernalCount;
@@ -429,17 +346,15 @@ void GrindTheCornChallenge::onCornSheared(CornKernalEvent& event) {
 }
 
 void GrindTheCornChallenge::playPop(double kernalWidth) {
-    auto pop = assets->getAudio(POP_IDS[static_cast<std::size_t>(randomIndex(POP_COUNT))]);
-    if (!pop || pop->isPlaying())
+    const auto& pop = _pops[static_cast<std::size_t>(randomIndex(POP_COUNT))];
+    if (pop->isPlaying())
         return;
     pop->setVolume(std::max(POP_MIN_VOLUME, platform::Random::next() * kernalWidth / POP_WIDTH_VOLUME));
     pop->play();
 }
 
 void GrindTheCornChallenge::playScrub() {
-    auto scrub = assets->getAudio(SCRUB_IDS[static_cast<std::size_t>(randomIndex(SCRUB_COUNT))]);
-    if (!scrub)
-        return;
+    const auto& scrub = _scrubs[static_cast<std::size_t>(randomIndex(SCRUB_COUNT))];
     if (!scrub->isPlaying())
         scrub->setVolume(Randomizer::getRandom(SCRUB_MIN_VOLUME, SCRUB_MAX_VOLUME));
     scrub->play();
@@ -455,28 +370,17 @@ void GrindTheCornChallenge::listenToPestle(bool listen) {
 }
 
 void GrindTheCornChallenge::grabPestle(MouseEvent&) {
-    if (_paused)
+    if (paused())
         return;
-    if (auto sound = assets->getAudio(GRAB))
-        sound->play();
-    if (platform::Stage* stage = this->stage()) {
-        if (auto previous = _releaseStage.lock())
-            previous->removeEventListener(MouseEvent::MOUSE_UP, this, &GrindTheCornChallenge::onStageRelease);
-        stage->addEventListener(MouseEvent::MOUSE_UP, this, &GrindTheCornChallenge::onStageRelease);
-        _releaseStage = stage->sharedAs<platform::Stage>();
-    }
+    _grab->play();
+    // The release is heard anywhere on the stage: the pointer may leave the stone.
+    stageDrag.begin(stage(), nullptr, [this](MouseEvent&) { dropPestle(); });
     _grabX = _game->mouseX();
     _drggingPestle = true;
 }
 
-void GrindTheCornChallenge::onStageRelease(MouseEvent&) {
-    dropPestle();
-}
-
 void GrindTheCornChallenge::dropPestle() {
-    if (auto stage = _releaseStage.lock())
-        stage->removeEventListener(MouseEvent::MOUSE_UP, this, &GrindTheCornChallenge::onStageRelease);
-    _releaseStage.reset();
+    stageDrag.end();
     _drggingPestle = false;
     if (_grindLoop)
         _grindLoop->setVolume(0);
@@ -491,17 +395,7 @@ void GrindTheCornChallenge::onPanSceneComplete(Event&) {
     }
 }
 
-void GrindTheCornChallenge::tick(double deltaTime) {
-    if (_artMissing) {
-        // Once the player has been shown the goals and sent into play, the run ends unscored.
-        if (_resumed && Voriri::state() == ChallengeState::PLAYING) {
-            Voriri::stopTimer();
-            Voriri::setChallengeResult(ChallengeResult(0, UNIT, false));
-            fail();
-            close();
-        }
-        return;
-    }
+void GrindTheCornChallenge::update(double deltaTime) {
     const double k = 60 * deltaTime;
 
     _panScene->tick(deltaTime);
@@ -515,14 +409,13 @@ void GrindTheCornChallenge::tick(double deltaTime) {
         Voriri::addTime(BOWL_BONUS_SECONDS);
         setMode(GrindTheCornMode::SHEARING);
         ++_groundCornCount;
-        if (auto* user = App::user()) {
-            if (_groundCornCount >= 1)
-                user->addAchievement(GOAL_1);
-            if (_groundCornCount >= GOAL_2_BOWLS)
-                user->addAchievement(GOAL_2);
-            if (_groundCornCount >= GOAL_3_BOWLS)
-                user->addAchievement(GOAL_3);
-        }
+        // Tested after each bowl only; a goal held already is left alone.
+        if (_groundCornCount >= 1)
+            award(GOAL_1);
+        if (_groundCornCount >= GOAL_2_BOWLS)
+            award(GOAL_2);
+        if (_groundCornCount >= GOAL_3_BOWLS)
+            award(GOAL_3);
     }
 
     tickFallingKernals(k);
@@ -533,15 +426,8 @@ void GrindTheCornChallenge::tick(double deltaTime) {
     if (Voriri::timeLimit() > 0)
         _challengeTimer->tick(Voriri::timeRemaining / Voriri::timeLimit());
 
-    const std::string& state = Voriri::state();
-    if (state == ChallengeState::FAILING)
-        endRun(GrindTheCornPayoff::STATE_FAIL);
-    else if (state == ChallengeState::PASSING)
-        endRun(GrindTheCornPayoff::STATE_PASS);
-    if (_payoff->isOpen && (state == ChallengeState::FAILING || state == ChallengeState::PASSING))
-        _payoff->tick(deltaTime);
+    tickEnd(deltaTime);
 }
-
 void GrindTheCornChallenge::tickPestle() {
     double targetX = 0, targetY = 0, targetRotation = 0;
     if (_drggingPestle) {
@@ -614,38 +500,41 @@ void GrindTheCornChallenge::tickFallingKernals(double k) {
     }
 }
 
-void GrindTheCornChallenge::endRun(const char* payoffState) {
-    if (--_waitTimer >= 0 || _payoff->isOpen)
-        return;
-    _payoff->setState(payoffState);
-    _payoff->addEventListener(Event::COMPLETE, this, &GrindTheCornChallenge::onPayoffComplete);
-    removeChildren();
-    addChild(_payoff);
-    _payoff->open();
+void GrindTheCornChallenge::tickEnd(double deltaTime) {
+    if (_phase == Phase::Ending && --_waitTimer < 0) {
+        _phase = Phase::Payoff;
+        // The view follows the result of the time-out, not a bowl finished since.
+        const auto& result = Voriri::challengeResult();
+        _payoff->setState(result && result->passed ? GrindTheCornPayoff::STATE_PASS
+                                                   : GrindTheCornPayoff::STATE_FAIL);
+        _payoff->addEventListener(Event::COMPLETE, this, &GrindTheCornChallenge::onPayoffComplete);
+        removeChildren();
+        addChild(_payoff);
+        _payoff->open();
+    }
+    if (_phase == Phase::Payoff)
+        _payoff->tick(deltaTime);
 }
 
 void GrindTheCornChallenge::onPayoffComplete(Event&) {
     _payoff->removeEventListener(Event::COMPLETE, this, &GrindTheCornChallenge::onPayoffComplete);
+    _phase = Phase::Closed;
+    // Last: closing may hand the run over and dispose this game.
     close();
 }
 
 void GrindTheCornChallenge::onTimerComplete(Event&) {
-    if (_artMissing)
+    // A run on broken art ended on its first tick of play, which the clock still runs past.
+    if (artBroken() || _phase != Phase::Playing)
         return;
-    if (_challengeTimer)
-        _challengeTimer->setTimesUp(true);
+    _challengeTimer->setTimesUp(true);
     _drggingPestle = false;
-    if (_panScene)
-        _panScene->stop();
-    if (auto stage = _releaseStage.lock())
-        stage->removeEventListener(MouseEvent::MOUSE_UP, this, &GrindTheCornChallenge::onStageRelease);
-    _releaseStage.reset();
+    _panScene->stop();
+    stageDrag.end();
     listenToPestle(false);
 
-    const bool passed = _groundCornCount >= 1;
-    Voriri::setChallengeResult(ChallengeResult(_groundCornCount, UNIT, passed));
-    passed ? pass() : fail();
-
+    _phase = Phase::Ending;
+    finish(ChallengeResult(_groundCornCount, UNIT, _groundCornCount >= 1));
     if (_theme)
         _theme->setVolume(THEME_END_VOLUME);
     if (_grindLoop)
@@ -653,9 +542,6 @@ void GrindTheCornChallenge::onTimerComplete(Event&) {
 }
 
 void GrindTheCornChallenge::stopListening() {
-    if (auto stage = _releaseStage.lock())
-        stage->removeEventListener(MouseEvent::MOUSE_UP, this, &GrindTheCornChallenge::onStageRelease);
-    _releaseStage.reset();
     listenToPestle(false);
     for (const auto& kernal : _kernals) {
         kernal->removeEventListener(CornKernalEvent::CORN_SHEARED, this,
@@ -669,8 +555,9 @@ void GrindTheCornChallenge::stopListening() {
 }
 
 void GrindTheCornChallenge::dispose() {
+    if (disposed())
+        return;
     stopListening();
-    Voriri::setState(ChallengeState::DISPOSED);
     AbstractChallenge::dispose();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/screens/challenge/AbstractChallenge.h"
+#include "game/screens/challenge/ChallengeID.h"
 
 #include "platform/display/Point.h"
 
@@ -12,7 +13,6 @@
 namespace platform {
 class ArtContract;
 class MouseEvent;
-class Stage;
 } // namespace platform
 namespace framework {
 class BasicSound;
@@ -34,12 +34,17 @@ class ParticleEmitter;
 // the kernels are ground; each bowl scores a corn cake and gives 5 s back. The two modes alternate
 // until the clock runs out; no bowl at all is a fail. After a short wait the woman by the fire shows
 // how it went and the game closes.
-//
-//   build → "shearing" ⇄ "grinding" (each bowl: +1, +5 s) … time-out → "passing" / "failing"
-//         → 120 ticks → end scene → 180 ticks → close
-class GrindTheCornChallenge : public AbstractChallenge {
+class GrindTheCornChallenge final : public AbstractChallenge {
 public:
-    static constexpr const char* ID = "grindCorn";
+    // A run: Playing (the clock runs) → Ending (the clock has run out: the result stands, the game
+    // waits END_WAIT_TICKS ticks, the tick of the time-out being the first) → Payoff (the end scene
+    // has replaced the game's children and plays) → Closed (the end scene has run its length and the
+    // game has closed). The mode, "shearing" ⇄ "grinding" (the scene's labels), turns in every phase:
+    // the cob is bare and no kernel falls → grinding; GRINDS_PER_BOWL grinds → shearing.
+    enum class Phase { Playing, Ending, Payoff, Closed };
+
+    static constexpr const char* ID = ChallengeID::GRIND_THE_CORN;
+    static constexpr const char* NAME = "GrindTheCornChallenge";
     static constexpr const char* GOAL_1 = "gtcc_g1";
     static constexpr const char* GOAL_2 = "gtcc_g2";
     static constexpr const char* GOAL_3 = "gtcc_g3";
@@ -84,19 +89,20 @@ public:
     static constexpr double THEME_END_VOLUME = 1;
     static constexpr double SCOREBOARD_Y = 11;
     static constexpr double PUPIL_X = -3, PUPIL_Y = -9, PUPIL_WIDTH = 8, PUPIL_HEIGHT = 4;
-    static constexpr double DESIGN_WIDTH = 1136;
-    static constexpr double DESIGN_HEIGHT = 768;
+    // The cob's pool is its bare cob and at least one kernel; a bowl needs two places.
+    static constexpr int MIN_COB_CHILDREN = 2;
+    static constexpr int MIN_BOWL_PLACES = 2;
 
     static constexpr int POP_COUNT = 5;
     static constexpr int SCRUB_COUNT = 3;
     static constexpr std::array<const char*, POP_COUNT> POP_IDS{"pop0", "pop1", "pop2", "pop3", "pop4"};
     static constexpr std::array<const char*, SCRUB_COUNT> SCRUB_IDS{"scrub0", "scrub1", "scrub2"};
 
-    static const std::string& id();
     // The challenge's record in the registry: headline, instructions, fact and the three goals.
     static const ChallengeInfo& challengeInfo();
-    // What the game reads of its art package, for checking a package before it ships.
+    // What the game reads of its art package, checked when it is built and before a package ships.
     static const platform::ArtContract& artContract();
+    const platform::ArtContract& contract() const override { return artContract(); }
 
     GrindTheCornChallenge();
     ~GrindTheCornChallenge() override;
@@ -104,70 +110,37 @@ public:
     void open() override;
     void setPaused(bool paused) override;
     void backgroundTick(double deltaTime) override;
-    void tick(double deltaTime) override;
     void dispose() override;
-
-    // What a player and a test can see of the run.
-    const std::string& mode() const { return _mode; }
-    int kernalCount() const { return _kernalCount; }
-    int grindCount() const { return _grindCount; }
-    int groundCornCount() const { return _groundCornCount; }
-    int waitTimer() const { return _waitTimer; }
-    bool drggingPestle() const { return _drggingPestle; }
-    bool artMissing() const { return _artMissing; }
-    const std::shared_ptr<platform::MovieClip>& scene() const { return _scene; }
-    const std::shared_ptr<platform::MovieClip>& game() const { return _game; }
-    const std::shared_ptr<platform::MovieClip>& pestle() const { return _pestle; }
-    const std::shared_ptr<platform::MovieClip>& bowlLayer() const { return _bowlLayer; }
-    const std::shared_ptr<platform::MovieClip>& meal() const { return _meal; }
-    const std::vector<std::shared_ptr<CornKernal>>& kernals() const { return _kernals; }
-    const std::vector<std::shared_ptr<CornKernal>>& fallingKernals() const { return _fallingKernals; }
-    const std::vector<platform::Point>& bowlKernalPositions() const { return _bowlKernalPositions; }
-    const std::vector<std::shared_ptr<framework::BitmapShape>>& bowlKernalPool() const {
-        return _bowlKernalPool;
-    }
-    const std::vector<std::shared_ptr<framework::BitmapShape>>& activeBowlKernals() const {
-        return _activeBowlKernals;
-    }
-    GrindCornScenePan* panScene() const { return _panScene.get(); }
-    const std::shared_ptr<GrindTheCornPayoff>& payoff() const { return _payoff; }
-    const std::shared_ptr<ChallengeTimer>& challengeTimer() const { return _challengeTimer; }
-    const std::shared_ptr<ChallengeScoreboard>& score() const { return _score; }
-    const std::shared_ptr<AmbientSound>& grindLoop() const { return _grindLoop; }
-    const std::shared_ptr<AmbientSound>& theme() const { return _theme; }
-    // One of the game's own sounds by its id ("pop0", "scrub1", "grab"), or null.
-    std::shared_ptr<framework::BasicSound> sound(const std::string& soundID) const;
 
 protected:
     void build() override;
+    void update(double deltaTime) override;
     void onTimerComplete(platform::Event& event) override;
 
 private:
-    // The missing names of the art, each logged once.
-    std::vector<std::string> checkArt(const platform::MovieClip& root) const;
-    std::shared_ptr<AmbientSound> ambientSound(const std::string& id) const;
+    void buildScene(const std::shared_ptr<platform::MovieClip>& lib);
     void buildCob();
     void resetCob();
     void setupBowlKernalPositions();
-    void buildBowlKernals();
+    void buildBowlKernals(const platform::MovieClip& looks);
     void placeBowlKernals();
     void clearBowl();
     void setMode(const std::string& mode);
     void playPop(double kernalWidth);
     void playScrub();
     void listenToPestle(bool listen);
-    void endRun(const char* payoffState);
     void tickPestle();
     void tickFallingKernals(double k);
+    void tickEnd(double deltaTime);
     void stopListening();
 
     void onCornSheared(CornKernalEvent& event);
     void grabPestle(platform::MouseEvent& event);
-    void onStageRelease(platform::MouseEvent& event);
     void dropPestle();
     void onPanSceneComplete(platform::Event& event);
     void onPayoffComplete(platform::Event& event);
 
+    Phase _phase = Phase::Playing;
     std::string _mode;
     std::vector<std::shared_ptr<CornKernal>> _kernals;
     std::vector<std::shared_ptr<CornKernal>> _fallingKernals;
@@ -180,6 +153,7 @@ private:
     std::vector<platform::Point> _bowlKernalPositions;
     std::vector<std::shared_ptr<framework::BitmapShape>> _bowlKernalPool;
     std::vector<std::shared_ptr<framework::BitmapShape>> _activeBowlKernals;
+    // The pointer holds the stone; only a release, a pause, a new cob or the time-out lets it go.
     bool _drggingPestle = false;
     double _grabX = 0;
     double _lastPestleX = 0;
@@ -187,10 +161,7 @@ private:
     int _groundCornCount = 0;
     int _waitTimer = END_WAIT_TICKS;
     double _targetThemeVol = THEME_OPEN_VOLUME;
-    bool _artMissing = false;
-    bool _resumed = false;
 
-    std::shared_ptr<platform::MovieClip> _lib;
     std::shared_ptr<platform::MovieClip> _scene;
     std::shared_ptr<platform::MovieClip> _cob;
     std::shared_ptr<platform::MovieClip> _game;
@@ -205,9 +176,13 @@ private:
     std::shared_ptr<ChallengeScoreboard> _score;
     std::shared_ptr<AmbientSound> _grindLoop;
     std::shared_ptr<AmbientSound> _theme;
-    // The stage the pestle's release is heard on: the game may have left it by the time it lets go.
-    std::weak_ptr<platform::Stage> _releaseStage;
-    bool _listeningToPestle = false;
+    std::array<std::shared_ptr<framework::BasicSound>, POP_COUNT> _pops;
+    std::array<std::shared_ptr<framework::BasicSound>, SCRUB_COUNT> _scrubs;
+    std::shared_ptr<framework::BasicSound> _transitionDown;
+    std::shared_ptr<framework::BasicSound> _transitionUp;
+    std::shared_ptr<framework::BasicSound> _grab;
+
+    friend struct GrindTheCornChallengeProbe;
 };
 
 } // namespace game

@@ -4,15 +4,12 @@
 #include "framework/app/AppSettings.h"
 #include "framework/display/BitmapShape.h"
 #include "framework/display/Timeline.h"
-#include "framework/media/AudioSWF.h"
 #include "framework/media/BasicSound.h"
 #include "framework/motion/easing/Expo.h"
 #include "framework/net/AssetPackage.h"
 #include "framework/util/Randomizer.h"
-#include "game/audio/AmbientSound.h"
 #include "game/screens/challenge/ChallengeInfo.h"
 #include "game/screens/challenge/ChallengeResult.h"
-#include "game/screens/challenge/ChallengeState.h"
 #include "game/screens/challenge/Voriri.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/fx/FlameParticle.h"
@@ -24,13 +21,13 @@
 #include "game/screens/challenge/challenges/ui/ChallengeTimer.h"
 #include "game/screens/challenge/challenges/ui/ClickableFactoid.h"
 #include "game/screens/challenge/challenges/ui/ScreenArea.h"
-#include "game/user/User.h"
-#include "platform/core/Log.h"
+#include "platform/art/ArtContract.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -44,9 +41,7 @@ using platform::MovieClip;
 
 namespace {
 
-constexpr const char* AUDIO_FOLDER = "assets/audio";
-constexpr const char* LIB = "lib";
-constexpr const char* LIB_FILE = "challenges/StartFire";
+constexpr const char* ART_FILE = "challenges/StartFire";
 constexpr const char* AMBIENT = "ambient";
 constexpr const char* SMOKE_SOUND = "smoke";
 constexpr const char* IGNITE_SOUND = "ignite";
@@ -61,10 +56,6 @@ int truncated(double value) {
     return static_cast<int>(std::clamp(std::trunc(value), -LIMIT, LIMIT));
 }
 
-std::shared_ptr<MovieClip> clipAt(const platform::DisplayObjectContainer& parent, std::string_view path) {
-    return std::dynamic_pointer_cast<MovieClip>(parent.findByPath(path));
-}
-
 void easeX(platform::DisplayObject& object, double target, double share) {
     object.setX(object.x() + (target - object.x()) * share);
 }
@@ -74,21 +65,16 @@ void easeX(platform::DisplayObject& object, double target, double share) {
 // The drill's moving parts, found once the art is in.
 struct StartFireChallenge::Drill {
     explicit Drill(const MovieClip& fire)
-        : clip(clipAt(fire, "drill")), shadow(clipAt(fire, "drill_shadow")), bow(clipAt(*clip, "bow")),
-          bowInner(clipAt(*bow, "bow")), string(clipAt(*clip, "bow_string")),
-          stringInner(clipAt(*string, "bow_string")), fireGlow(clipAt(*clip, "fire_glow")),
-          glow(clipAt(*fireGlow, "glow")), smokeContainer(clipAt(*clip, "smoke")),
-          flameContainer(clipAt(*clip, "fire")), nubTop(clipAt(*clip, "nub_top")),
-          nubBottom(clipAt(*clip, "nub_bottom")) {}
+        : clip(fire.findAs<MovieClip>("drill")), shadow(fire.findAs<MovieClip>("drill_shadow")),
+          bow(clip->findAs<MovieClip>("bow")), bowInner(bow->findAs<MovieClip>("bow")),
+          string(clip->findAs<MovieClip>("bow_string")), stringInner(string->findAs<MovieClip>("bow_string")),
+          fireGlow(clip->findAs<MovieClip>("fire_glow")), glow(fireGlow->findAs<MovieClip>("glow")),
+          smokeContainer(clip->findAs<MovieClip>("smoke")), flameContainer(clip->findAs<MovieClip>("fire")),
+          nubTop(clip->findAs<MovieClip>("nub_top")), nubBottom(clip->findAs<MovieClip>("nub_bottom")) {}
 
     std::shared_ptr<MovieClip> clip, shadow, bow, bowInner, string, stringInner, fireGlow, glow,
         smokeContainer, flameContainer, nubTop, nubBottom;
 };
-
-const std::string& StartFireChallenge::id() {
-    static const std::string value = ID;
-    return value;
-}
 
 const ChallengeInfo& StartFireChallenge::challengeInfo() {
     return *Challenges::getChallengeInfoByID(ID);
@@ -98,59 +84,40 @@ const ChallengeFact& StartFireChallenge::FACT() {
     return challengeInfo().fact();
 }
 
-const std::vector<StartFireChallenge::ArtNeed>& StartFireChallenge::artNeeds() {
-    static const std::vector<ArtNeed> needs{
-        {"scene"},
-        {"scene/sky"},
-        {"scene/ground"},
-        {"scene/ground/factoid"},
-        {"scene/fire"},
-        {"scene/fire/drill_shadow"},
-        {"scene/fire/drill"},
-        {"scene/fire/drill/bow/bow"},
-        {"scene/fire/drill/bow_string/bow_string"},
-        {"scene/fire/drill/fire_glow/glow"},
-        {"scene/fire/drill/smoke"},
-        {"scene/fire/drill/fire"},
-        {"scene/fire/drill/nub_top"},
-        {"scene/fire/drill/nub_bottom"},
-        {"smoke_particles", "", true},
-        {"flame_particles", "", true},
-        {"snowflake_particles", "", true},
-        {"payoff_success/mtn_front/plume"},
-        {"payoff_success/mtn_middle/plume"},
-        {"payoff_success/mtn_back/plume_front"},
-        {"payoff_success/mtn_back/plume_back"},
-        {"payoff_success/lighting"},
-        {"payoff_success/sky/clouds"},
-        {"payoff_fail", StartTheFirePayoff::EXPRESS_LABEL},
-        {"payoff_fail/woman/head/eye_left/pupil/pupil"},
-        {"payoff_fail/woman/head/eye_right/pupil/pupil"},
-        {"payoff_fail/fire/smoke"},
-        {"smoke_particles_payoff", "", true},
-        {PLUME_LOOKS[0], "", true},
-        {PLUME_LOOKS[1], "", true},
-        {PLUME_LOOKS[2], "", true},
-        {PLUME_LOOKS[3], "", true},
-    };
-    return needs;
+const platform::ArtContract& StartFireChallenge::artContract() {
+    static const platform::ArtContract contract = [] {
+        platform::ArtContract c;
+        // The play scene: every part of the drill is a clip the game moves.
+        for (const char* path :
+             {"scene", "scene/sky", "scene/ground", "scene/ground/factoid", "scene/fire",
+              "scene/fire/drill_shadow", "scene/fire/drill", "scene/fire/drill/bow",
+              "scene/fire/drill/bow/bow", "scene/fire/drill/bow_string",
+              "scene/fire/drill/bow_string/bow_string", "scene/fire/drill/fire_glow",
+              "scene/fire/drill/fire_glow/glow", "scene/fire/drill/smoke", "scene/fire/drill/fire",
+              "scene/fire/drill/nub_top", "scene/fire/drill/nub_bottom"})
+            c.clip(path);
+        // The end scenes.
+        for (const char* path : {"payoff_success/mtn_front/plume", "payoff_success/mtn_middle/plume",
+                                 "payoff_success/mtn_back/plume_front", "payoff_success/mtn_back/plume_back",
+                                 "payoff_success/lighting", "payoff_success/sky/clouds",
+                                 "payoff_fail/woman/head/eye_left/pupil/pupil",
+                                 "payoff_fail/woman/head/eye_right/pupil/pupil", "payoff_fail/fire/smoke"})
+            c.clip(path);
+        c.labels("payoff_fail", {StartTheFirePayoff::EXPRESS_LABEL});
+        // Particle clips: each holds at least one look.
+        for (const char* path :
+             {"smoke_particles", "flame_particles", "snowflake_particles", "smoke_particles_payoff",
+              PLUME_LOOKS[0], PLUME_LOOKS[1], PLUME_LOOKS[2], PLUME_LOOKS[3]}) {
+            c.clip(path);
+            c.minChildren(path, 1);
+        }
+        return c;
+    }();
+    return contract;
 }
 
-std::vector<std::string> StartFireChallenge::missingArt(const platform::DisplayObjectContainer& root) {
-    std::vector<std::string> missing;
-    for (const auto& need : artNeeds()) {
-        const auto clip = clipAt(root, need.path);
-        if (!clip)
-            missing.emplace_back(need.path);
-        else if (*need.label && !clip->hasLabel(need.label))
-            missing.push_back(std::string(need.path) + ":" + need.label);
-        else if (need.looks && clip->numChildren() == 0)
-            missing.push_back(std::string(need.path) + " looks");
-    }
-    return missing;
-}
-
-StartFireChallenge::StartFireChallenge() : _lastSpeed(std::numeric_limits<double>::quiet_NaN()) {}
+StartFireChallenge::StartFireChallenge()
+    : AbstractChallenge(ID, NAME, RESULT_UNIT), _lastSpeed(std::numeric_limits<double>::quiet_NaN()) {}
 
 StartFireChallenge::~StartFireChallenge() {
     stopListening();
@@ -158,28 +125,22 @@ StartFireChallenge::~StartFireChallenge() {
 
 void StartFireChallenge::init() {
     Voriri::setTimeLimit(TIME_LIMIT);
-    _heatThreshold = HEAT_THRESHOLD;
-    assets->addSWF(LIB, App::settings().assetPath, LIB_FILE);
-    assets->addAudio(RUB_SOUNDS[0], AUDIO_FOLDER, "challenges/StartFire_Rub01.mp3");
-    assets->addAudio(RUB_SOUNDS[1], AUDIO_FOLDER, "challenges/StartFire_Rub02.mp3");
-    assets->addAudio(RUB_SOUNDS[2], AUDIO_FOLDER, "challenges/StartFire_Rub03.mp3");
-    assets->addAudio(RUB_SOUNDS[3], AUDIO_FOLDER, "challenges/StartFire_Rub04.mp3");
-    assets->addAudio(SMOKE_SOUND, AUDIO_FOLDER, "challenges/StartFire_SmokeFriction.mp3");
-    assets->addAudio(IGNITE_SOUND, AUDIO_FOLDER, "challenges/StartFire_Ignite.mp3");
-    assets->addAudio(MOVIE_SOUND, AUDIO_FOLDER, "challenges/StartFire_Movie.mp3");
-    assets->addSWF(AMBIENT, AUDIO_FOLDER, "challenges/StartFire_Ambience");
+    addArt(ART_FILE);
+    addSound(RUB_SOUNDS[0], "challenges/StartFire_Rub01.mp3");
+    addSound(RUB_SOUNDS[1], "challenges/StartFire_Rub02.mp3");
+    addSound(RUB_SOUNDS[2], "challenges/StartFire_Rub03.mp3");
+    addSound(RUB_SOUNDS[3], "challenges/StartFire_Rub04.mp3");
+    addSound(SMOKE_SOUND, "challenges/StartFire_SmokeFriction.mp3");
+    addSound(IGNITE_SOUND, "challenges/StartFire_Ignite.mp3");
+    addSound(MOVIE_SOUND, "challenges/StartFire_Movie.mp3");
+    addLoop(AMBIENT, "challenges/StartFire_Ambience");
     AbstractChallenge::init();
 }
 
 void StartFireChallenge::build() {
-    const auto lib = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(LIB));
-    const auto missing =
-        lib ? missingArt(*lib) : std::vector<std::string>{"art package 'challenges/StartFire'"};
-    if (!missing.empty()) {
-        // Without its art the game cannot be played: the run ends on its first tick with a score of 0.
-        for (const auto& item : missing)
-            platform::Log::write(std::string("[") + NAME + "] missing '" + item + "'");
-        _broken = true;
+    const auto lib = acceptArt();
+    if (!lib) {
+        // The run ends on its first tick; nothing of the scene is built.
         AbstractChallenge::build();
         return;
     }
@@ -189,22 +150,22 @@ void StartFireChallenge::build() {
 
     std::vector<std::shared_ptr<MovieClip>> plumeLooks;
     for (const char* name : PLUME_LOOKS)
-        plumeLooks.push_back(clipAt(*lib, name));
-    _payoff =
-        std::make_shared<StartTheFirePayoff>(clipAt(*lib, "payoff_success"), clipAt(*lib, "payoff_fail"),
-                                             clipAt(*lib, "smoke_particles_payoff"), plumeLooks);
+        plumeLooks.push_back(lib->findAs<MovieClip>(name));
+    _payoff = std::make_shared<StartTheFirePayoff>(
+        lib->findAs<MovieClip>("payoff_success"), lib->findAs<MovieClip>("payoff_fail"),
+        lib->findAs<MovieClip>("smoke_particles_payoff"), plumeLooks);
     _payoff->pupilRect = {-2, -1, 2, 4};
 
-    const auto uiPart = [&](const char* name) { return uiLib ? clipAt(*uiLib, name) : nullptr; };
+    const auto uiPart = [&](const char* name) { return uiLib ? uiLib->findAs<MovieClip>(name) : nullptr; };
     _challengeTimer =
         std::make_shared<ChallengeTimer>(uiPart("time_bar_assets"), uiPart("finish_banner"), TIME_LIMIT);
     _stopwatch = std::make_unique<ChallengeStopwatch>(uiPart("stopwatch"));
 
-    _factoid = ClickableFactoid::create(clipAt(*_ground, "factoid"), ID);
+    _factoid = ClickableFactoid::create(_ground->findAs<MovieClip>("factoid"), ID);
 
     _snowflakeContainer = std::make_shared<MovieClip>();
-    _snowflakes =
-        std::make_unique<ParticleEmitter>(clipAt(*lib, "snowflake_particles"), SNOW_PARTICLES, SNOW_INTERVAL);
+    _snowflakes = std::make_unique<ParticleEmitter>(lib->findAs<MovieClip>("snowflake_particles"),
+                                                    SNOW_PARTICLES, SNOW_INTERVAL);
     _snowflakes->active = true;
     _snowflakes->container = _snowflakeContainer;
     for (const auto& bitmap : _snowflakes->bitmaps)
@@ -215,13 +176,10 @@ void StartFireChallenge::build() {
 
     buildSounds();
 
-    // The 1136 x 768 design box is centred on the logical screen.
-    const double left = (ScreenArea::width() - DESIGN_WIDTH) / 2;
-    const double top = (ScreenArea::height() - DESIGN_HEIGHT) / 2;
     for (platform::DisplayObject* view : {static_cast<platform::DisplayObject*>(_scene.get()),
                                           static_cast<platform::DisplayObject*>(_payoff.get())}) {
-        view->setX(left);
-        view->setY(top);
+        view->setX(ScreenArea::designLeft());
+        view->setY(ScreenArea::designTop());
     }
 
     addChild(_scene);
@@ -233,28 +191,27 @@ void StartFireChallenge::build() {
     // Presses anywhere on the game grab the bow: the time bar and the stopwatch take no input, so
     // presses over them count too.
     addEventListener(MouseEvent::MOUSE_DOWN, this, &StartFireChallenge::grabBow);
-    _listening = true;
     AbstractChallenge::build();
 }
 
 void StartFireChallenge::buildScene(MovieClip& lib) {
-    _scene = clipAt(lib, "scene");
-    _sky = clipAt(*_scene, "sky");
-    _ground = clipAt(*_scene, "ground");
-    _fire = clipAt(*_scene, "fire");
+    _scene = lib.findAs<MovieClip>("scene");
+    _sky = _scene->findAs<MovieClip>("sky");
+    _ground = _scene->findAs<MovieClip>("ground");
+    _fire = _scene->findAs<MovieClip>("fire");
     _drill = std::make_unique<Drill>(*_fire);
 }
 
 void StartFireChallenge::buildEmitters(MovieClip& lib) {
-    _smoke =
-        std::make_unique<ParticleEmitter>(clipAt(lib, "smoke_particles"), SMOKE_PARTICLES, SMOKE_INTERVAL);
+    _smoke = std::make_unique<ParticleEmitter>(lib.findAs<MovieClip>("smoke_particles"), SMOKE_PARTICLES,
+                                               SMOKE_INTERVAL);
     _drill->smokeContainer->removeChildren();
     _smoke->container = _drill->smokeContainer;
     for (const auto& bitmap : _smoke->bitmaps)
         _smoke->addParticle(std::make_shared<SmokeParticle>(bitmap));
 
-    _flames =
-        std::make_unique<ParticleEmitter>(clipAt(lib, "flame_particles"), FLAME_PARTICLES, FLAME_INTERVAL);
+    _flames = std::make_unique<ParticleEmitter>(lib.findAs<MovieClip>("flame_particles"), FLAME_PARTICLES,
+                                                FLAME_INTERVAL);
     // The flames and their glow fade in once the fire is lit.
     _drill->flameContainer->setAlpha(0);
     _drill->flameContainer->removeChildren();
@@ -266,62 +223,53 @@ void StartFireChallenge::buildEmitters(MovieClip& lib) {
 
 void StartFireChallenge::buildSounds() {
     for (const char* id : RUB_SOUNDS)
-        if (auto sound = assets->getAudio(id))
-            _rubAudio.push_back(std::move(sound));
-    _smokeSound = assets->getAudio(SMOKE_SOUND);
-    if (_smokeSound)
-        _smokeSound->setVolume(0);
-    _igniteSound = assets->getAudio(IGNITE_SOUND);
-    _movieSound = assets->getAudio(MOVIE_SOUND);
-    if (auto loop = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(AMBIENT)))
-        ambience = std::make_shared<AmbientSound>(AMBIENT, std::make_shared<framework::AudioSWF>(loop));
-    else
-        platform::Log::write(std::string("[") + NAME + "] no ambience: the game plays without it");
+        _rubAudio.push_back(sound(id));
+    _smokeSound = sound(SMOKE_SOUND);
+    _smokeSound->setVolume(0);
+    _igniteSound = sound(IGNITE_SOUND);
+    _movieSound = sound(MOVIE_SOUND);
+    useAmbience(AMBIENT);
 }
 
 void StartFireChallenge::open() {
-    if (_broken)
+    // A broken run opens at once: it ends on its first tick and heats nothing.
+    if (artBroken()) {
+        AbstractChallenge::open();
         return;
+    }
     using framework::Expo;
     _skyTween.emplace(-50, 50, INTRO_FRAMES, &Expo::easeOut);
     _groundScaleTween.emplace(1.15, -0.15, INTRO_FRAMES, &Expo::easeOut);
     _groundYTween.emplace(20, 68, INTRO_FRAMES, &Expo::easeOut);
     _fireTween.emplace(92, 10, INTRO_FRAMES, &Expo::easeOut);
     _stopwatch->start();
-    if (_smokeSound) {
-        _smokeSound->setVolume(0);
-        _smokeSound->play(FRICTION_LOOPS);
-    }
+    _smokeSound->setVolume(0);
+    _smokeSound->play(FRICTION_LOOPS);
 }
 
 void StartFireChallenge::setPaused(bool paused) {
+    // The base ends a drag under way: the bow is let go.
     AbstractChallenge::setPaused(paused);
     if (_stopwatch)
         _stopwatch->setPaused(paused);
 }
 
-void StartFireChallenge::tick(double deltaTime) {
-    // The host may dispose the game from inside this tick (when the end scene closes it).
-    const auto keep = sharedAs<StartFireChallenge>();
-    if (_gone)
-        return;
-    if (_broken)
-        return endBrokenRun();
+void StartFireChallenge::update(double deltaTime) {
     const double k = 60 * deltaTime;
     panScene(deltaTime);
     setDragTargets();
-    if (Voriri::state() == ChallengeState::PLAYING)
+    if (_phase == Phase::Playing)
         playingStep(k);
-    if (!_open) {
-        // The first tick opens the run, so it never changes the heat.
-        _open = true;
+    if (_phase == Phase::Opening) {
+        // The host starts the run as it opens; play begins with the next tick.
+        _phase = Phase::Playing;
         AbstractChallenge::open();
     }
-    if (Voriri::state() == ChallengeState::PASSING)
-        passingStep(deltaTime);
-    if (Voriri::state() == ChallengeState::FAILING)
-        failingStep(deltaTime);
-    if (_gone)
+    if (_phase == Phase::Lit)
+        litStep(deltaTime);
+    if (_phase == Phase::TimeUp)
+        timeUpStep(deltaTime);
+    if (disposed())
         return;
     _snowflakes->tick(deltaTime);
     moveDrill(k);
@@ -355,7 +303,7 @@ void StartFireChallenge::setDragTargets() {
     _targetBowX = 0;
     _targetBowScaleY = 1;
     _targetBowRotation = 0;
-    if (!_draggingBow || !_grabPoint)
+    if (!stageDrag.active() || !_grabPoint)
         return;
     const platform::Point pointer = _scene->mousePosition();
     const double dx = pointer.x - _grabPoint->x;
@@ -378,14 +326,12 @@ void StartFireChallenge::playingStep(double k) {
     // A rub sounds at each reversal and whenever the string starts from rest; the first speed (not a
     // number) matches neither.
     if ((speed > 0 && _lastSpeed <= 0) || (speed < 0 && _lastSpeed >= 0)) {
-        if (!_rubAudio.empty()) {
-            const auto pick = std::min<std::size_t>(
-                static_cast<std::size_t>(Randomizer::getRandom(0, static_cast<double>(_rubAudio.size()))),
-                _rubAudio.size() - 1);
-            const auto& rub = _rubAudio[pick];
-            rub->setVolume(Randomizer::getRandom(RUB_VOLUME_MIN, RUB_VOLUME_MAX));
-            rub->play();
-        }
+        const auto pick = std::min<std::size_t>(
+            static_cast<std::size_t>(Randomizer::getRandom(0, static_cast<double>(_rubAudio.size()))),
+            _rubAudio.size() - 1);
+        const auto& rub = _rubAudio[pick];
+        rub->setVolume(Randomizer::getRandom(RUB_VOLUME_MIN, RUB_VOLUME_MAX));
+        rub->play();
     }
     _lastSpeed = speed;
 
@@ -396,23 +342,21 @@ void StartFireChallenge::playingStep(double k) {
         _heat -= HEAT_STEP * k;
         _smoke->active = false;
     }
-    if (_smokeSound)
-        _smokeSound->setVolume(_smoke->active ? 1 : 0);
+    _smokeSound->setVolume(_smoke->active ? 1 : 0);
     if (_heat < 0)
         _heat = 0;
 
-    if (_heat > _heatThreshold)
+    if (_heat > HEAT_THRESHOLD)
         _flames->active = true;
     if (_flames->active) {
-        if (auto* user = App::user()) {
-            user->addAchievement(GOAL_1);
-            if (_stopwatch->time <= GOAL_2_MS)
-                user->addAchievement(GOAL_2);
-            if (_stopwatch->time <= GOAL_3_MS)
-                user->addAchievement(GOAL_3);
-        }
-        if (_igniteSound)
-            _igniteSound->play();
+        award(GOAL_1);
+        if (_stopwatch->time <= GOAL_2_MS)
+            award(GOAL_2);
+        if (_stopwatch->time <= GOAL_3_MS)
+            award(GOAL_3);
+        _igniteSound->play();
+        // The result is stored when the end scene opens.
+        _phase = Phase::Lit;
         pass();
     }
 
@@ -420,7 +364,7 @@ void StartFireChallenge::playingStep(double k) {
     _challengeTimer->tick(limit > 0 ? Voriri::timeRemaining / limit : 0);
 }
 
-void StartFireChallenge::passingStep(double deltaTime) {
+void StartFireChallenge::litStep(double deltaTime) {
     if (!_glowTween)
         _glowTween.emplace(0, 1, GLOW_FRAMES, &framework::Expo::easeOut);
     else
@@ -433,16 +377,14 @@ void StartFireChallenge::passingStep(double deltaTime) {
         return;
     if (!_payoff->isOpen) {
         _smoke->active = false;
-        if (_smokeSound)
-            _smokeSound->setVolume(0);
-        if (_movieSound)
-            _movieSound->play();
+        _smokeSound->setVolume(0);
+        _movieSound->play();
         openPayoff(true);
     }
     _payoff->tick(deltaTime);
 }
 
-void StartFireChallenge::failingStep(double deltaTime) {
+void StartFireChallenge::timeUpStep(double deltaTime) {
     _waitTimer -= deltaTime;
     if (_waitTimer >= 0)
         return;
@@ -458,7 +400,7 @@ void StartFireChallenge::openPayoff(bool passed) {
     addChild(_payoff);
     addChild(_snowflakeContainer);
     _payoff->open();
-    Voriri::setChallengeResult(ChallengeResult(_stopwatch->time, UNIT, passed, true));
+    Voriri::setChallengeResult(ChallengeResult(_stopwatch->time, RESULT_UNIT, passed, true));
 }
 
 void StartFireChallenge::moveDrill(double k) {
@@ -494,42 +436,21 @@ void StartFireChallenge::flickerGlow() {
     }
 }
 
-void StartFireChallenge::endBrokenRun() {
-    if (!_open) {
-        _open = true;
-        AbstractChallenge::open();
-    }
-    const std::string& state = Voriri::state();
-    if (state == ChallengeState::CLOSING || state == ChallengeState::DISPOSED)
-        return;
-    Voriri::setChallengeResult(ChallengeResult(0, UNIT, false, true));
-    fail();
-    close();
-}
-
 void StartFireChallenge::onTimerComplete(Event&) {
-    if (Voriri::state() != ChallengeState::PLAYING)
+    if (_phase != Phase::Playing)
         return;
     _challengeTimer->setTimesUp(true);
+    _phase = Phase::TimeUp;
     fail();
 }
 
 void StartFireChallenge::grabBow(MouseEvent&) {
     // A paused game takes no input, whoever holds it paused.
-    if (_paused)
+    if (paused())
         return;
     _grabPoint = _scene->mousePosition();
-    _draggingBow = true;
-    auto* stage = this->stage();
-    if (!stage || !_releaseStage.expired())
-        return;
-    stage->addEventListener(MouseEvent::MOUSE_UP, this, &StartFireChallenge::dropBow);
-    _releaseStage = stage->sharedAs<platform::Stage>();
-}
-
-void StartFireChallenge::dropBow(MouseEvent&) {
-    _draggingBow = false;
-    stopListeningForRelease();
+    // The pointer is read each tick; only the release is heard.
+    stageDrag.begin(stage(), nullptr, [this](MouseEvent&) { stageDrag.end(); });
 }
 
 void StartFireChallenge::onPayoffComplete(Event&) {
@@ -537,28 +458,20 @@ void StartFireChallenge::onPayoffComplete(Event&) {
     close();
 }
 
-void StartFireChallenge::stopListeningForRelease() {
-    if (auto stage = _releaseStage.lock())
-        stage->removeEventListener(MouseEvent::MOUSE_UP, this, &StartFireChallenge::dropBow);
-    _releaseStage.reset();
-}
-
 void StartFireChallenge::stopListening() {
-    if (_listening)
-        removeEventListener(MouseEvent::MOUSE_DOWN, this, &StartFireChallenge::grabBow);
-    _listening = false;
-    stopListeningForRelease();
+    removeEventListener(MouseEvent::MOUSE_DOWN, this, &StartFireChallenge::grabBow);
+    stageDrag.end();
 }
 
 void StartFireChallenge::close() {
+    _phase = Phase::Closed;
     stopListening();
     AbstractChallenge::close();
 }
 
 void StartFireChallenge::dispose() {
-    if (_gone)
+    if (disposed())
         return;
-    _gone = true;
     stopListening();
     if (_payoff)
         _payoff->removeEventListener(Event::COMPLETE, this, &StartFireChallenge::onPayoffComplete);
@@ -573,7 +486,6 @@ void StartFireChallenge::dispose() {
     }
     if (_smokeSound)
         _smokeSound->stop();
-    Voriri::setState(ChallengeState::DISPOSED);
     AbstractChallenge::dispose();
 }
 

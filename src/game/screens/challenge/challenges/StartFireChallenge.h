@@ -2,20 +2,17 @@
 
 #include "framework/motion/BasicTween.h"
 #include "game/screens/challenge/AbstractChallenge.h"
+#include "game/screens/challenge/ChallengeID.h"
 #include "platform/display/Point.h"
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
-class DisplayObject;
-class DisplayObjectContainer;
+class ArtContract;
 class MouseEvent;
-class Stage;
 } // namespace platform
 namespace framework {
 class BasicSound;
@@ -35,18 +32,20 @@ struct ChallengeFact;
 // While the string moves fast enough heat builds up and the drill smokes; otherwise the heat falls.
 // Once the heat passes its threshold the fire lights and the game passes, with goals for a quick
 // fire. The score is the stopwatch's time; the clock allows 12 s. An end scene follows either way.
-//
-// States of a run: "opening" (built, the intro pan runs) → the first tick opens it → "playing" (heat,
-// stopwatch and time bar run) → "passing" (lit) or "failing" (time up) → 2 s later the end scene
-// replaces the scene and the result is stored → its end closes the game.
-class StartFireChallenge : public AbstractChallenge {
+class StartFireChallenge final : public AbstractChallenge {
 public:
-    static constexpr const char* ID = "startFire";
+    // A run: Opening (built, the intro pan waits) → the first tick opens the run, so it never heats
+    // the drill → Playing (heat, stopwatch and time bar run) → Lit (the heat passed its threshold:
+    // passed) or TimeUp (the clock ran out: failed) → END_WAIT later the end scene replaces the scene
+    // and the result is stored → its end closes the game: Closed. Disposal may come in any phase.
+    enum class Phase { Opening, Playing, Lit, TimeUp, Closed };
+
+    static constexpr const char* ID = ChallengeID::START_FIRE;
+    static constexpr const char* NAME = "StartFireChallenge";
     static constexpr const char* GOAL_1 = "sfc_g1";
     static constexpr const char* GOAL_2 = "sfc_g2";
     static constexpr const char* GOAL_3 = "sfc_g3";
-    static constexpr const char* UNIT = "SECONDS";
-    static constexpr const char* NAME = "StartFireChallenge";
+    static constexpr const char* RESULT_UNIT = "SECONDS";
 
     static constexpr int TIME_LIMIT = 12;
     static constexpr int HEAT_THRESHOLD = 150;
@@ -84,12 +83,13 @@ public:
     static constexpr int FRICTION_LOOPS = 10000;
     // The glow changes once its tick counter passes this: on every third tick.
     static constexpr int FLICKER_COUNT = 1;
-    static constexpr double DESIGN_WIDTH = 1136;
-    static constexpr double DESIGN_HEIGHT = 768;
 
-    static const std::string& id();
+    // The one record of this challenge, as the registry holds it, and its fact.
     static const ChallengeInfo& challengeInfo();
     static const ChallengeFact& FACT();
+    // What the game and its end scene read from the art package.
+    static const platform::ArtContract& artContract();
+    const platform::ArtContract& contract() const override { return artContract(); }
 
     StartFireChallenge();
     ~StartFireChallenge() override;
@@ -97,46 +97,16 @@ public:
     void init() override;
     void open() override;
     void setPaused(bool paused) override;
-    void tick(double deltaTime) override;
     void close() override;
     void dispose() override;
 
-    // What the game reads from its art package, for the check after loading and for the art's tests.
-    struct ArtNeed {
-        const char* path;       // under the package's root clip
-        const char* label = ""; // a frame label the clip must carry
-        bool looks = false;     // a particle clip: at least one look
-    };
-    static const std::vector<ArtNeed>& artNeeds();
-    // The needs that the loaded root clip does not meet, one text each: a path ("scene/fire/drill"),
-    // a path and label ("payoff_fail:express"), or a particle clip without looks ("smoke_particles looks").
-    static std::vector<std::string> missingArt(const platform::DisplayObjectContainer& root);
-
-    double heat() const { return _heat; }
-    int heatThreshold() const { return _heatThreshold; }
-    bool draggingBow() const { return _draggingBow; }
-    bool panSceneComplete() const { return _panSceneComplete; }
-    double waitTimer() const { return _waitTimer; }
-    // The art could not be used: the run ends at once with a score of 0.
-    bool broken() const { return _broken; }
-    const std::shared_ptr<platform::MovieClip>& scene() const { return _scene; }
-    const std::shared_ptr<platform::MovieClip>& snowflakeContainer() const { return _snowflakeContainer; }
-    const std::shared_ptr<StartTheFirePayoff>& payoff() const { return _payoff; }
-    const std::shared_ptr<ChallengeTimer>& challengeTimer() const { return _challengeTimer; }
-    ChallengeStopwatch* stopwatch() const { return _stopwatch.get(); }
-    ParticleEmitter* smoke() const { return _smoke.get(); }
-    ParticleEmitter* flames() const { return _flames.get(); }
-    ParticleEmitter* snowflakes() const { return _snowflakes.get(); }
-    const std::vector<std::shared_ptr<framework::BasicSound>>& rubAudio() const { return _rubAudio; }
-    const std::shared_ptr<framework::BasicSound>& smokeSound() const { return _smokeSound; }
-    const std::shared_ptr<framework::BasicSound>& igniteSound() const { return _igniteSound; }
-    const std::shared_ptr<framework::BasicSound>& movieSound() const { return _movieSound; }
-
 protected:
     void build() override;
+    void update(double deltaTime) override;
     void onTimerComplete(platform::Event& event) override;
 
 private:
+    friend struct StartFireChallengeProbe;
     struct Drill;
 
     void buildScene(platform::MovieClip& lib);
@@ -145,22 +115,18 @@ private:
     void panScene(double deltaTime);
     void setDragTargets();
     void playingStep(double k);
-    void passingStep(double deltaTime);
-    void failingStep(double deltaTime);
+    void litStep(double deltaTime);
+    void timeUpStep(double deltaTime);
     void openPayoff(bool passed);
     void moveDrill(double k);
     void flickerGlow();
-    void endBrokenRun();
 
     void grabBow(platform::MouseEvent& event);
-    void dropBow(platform::MouseEvent& event);
     void onPayoffComplete(platform::Event& event);
-    void stopListeningForRelease();
     void stopListening();
 
+    Phase _phase = Phase::Opening;
     double _heat = 0;
-    int _heatThreshold = 0;
-    bool _draggingBow = false;
     std::optional<platform::Point> _grabPoint;
     int _targetDrillRotation = 0;
     int _targetBowX = 0;
@@ -172,10 +138,6 @@ private:
     double _tweenTime = 0;
     int _flicker = 0;
     double _waitTimer = END_WAIT;
-    bool _open = false;
-    bool _broken = false;
-    bool _listening = false;
-    bool _gone = false;
 
     std::shared_ptr<platform::MovieClip> _scene;
     std::shared_ptr<platform::MovieClip> _sky;
@@ -190,7 +152,6 @@ private:
     std::unique_ptr<ParticleEmitter> _smoke;
     std::unique_ptr<ParticleEmitter> _flames;
     std::unique_ptr<ParticleEmitter> _snowflakes;
-    std::weak_ptr<platform::Stage> _releaseStage;
 
     std::optional<framework::BasicTween> _skyTween;
     std::optional<framework::BasicTween> _groundScaleTween;

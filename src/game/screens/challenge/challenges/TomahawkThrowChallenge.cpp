@@ -1,15 +1,11 @@
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 
 #include "framework/app/App.h"
-#include "framework/app/AppSettings.h"
 #include "framework/display/Timeline.h"
-#include "framework/media/AudioSWF.h"
 #include "framework/media/BasicSound.h"
 #include "framework/motion/easing/Cubic.h"
 #include "framework/motion/easing/Linear.h"
-#include "framework/net/AssetPackage.h"
 #include "framework/util/Randomizer.h"
-#include "game/audio/AmbientSound.h"
 #include "game/audio/SFX.h"
 #include "game/audio/SoundFX.h"
 #include "game/screens/challenge/ChallengeResult.h"
@@ -19,8 +15,7 @@
 #include "game/screens/challenge/challenges/ui/ChallengeScoreboard.h"
 #include "game/screens/challenge/challenges/ui/ChallengeStopwatch.h"
 #include "game/screens/challenge/challenges/ui/ScreenArea.h"
-#include "game/user/User.h"
-#include "platform/core/Log.h"
+#include "platform/art/ArtContract.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 
@@ -63,9 +58,7 @@ void ParallaxScene::setCameraPos(const Point& pos) {
 namespace {
 
 constexpr double TWO_PI = 2 * std::numbers::pi;
-constexpr const char* LIB = "lib";
 constexpr const char* AMBIENCE = "ambience";
-constexpr const char* AUDIO_FOLDER = "assets/audio";
 constexpr const char* FOREGROUND = "foreground";
 constexpr const char* FRONT_MIDGROUND = "frontMidground";
 constexpr const char* FACTOID = "factoid";
@@ -73,6 +66,7 @@ constexpr const char* CROSSHAIR = "crosshair";
 constexpr const char* AIM_DOT = "crosshairAimDot";
 constexpr const char* SOUND_THROW = "throw";
 constexpr const char* SOUND_GROUND_HIT = "miss_ground_hit";
+constexpr const char* GROUND_HIT = "ground_hit";
 
 // What each target is called in the art, and how it sounds.
 struct TargetArt {
@@ -118,20 +112,14 @@ Point convert(const Point& p, const DisplayObject& from, const DisplayObject* sp
     return from.matrixTo(space).transformPoint(p);
 }
 
-std::shared_ptr<MovieClip> childClip(const DisplayObjectContainer* parent, const std::string& name) {
-    return parent ? parent->getChildAs<MovieClip>(name) : nullptr;
-}
-
 } // namespace
 
-TomahawkThrowChallenge::TomahawkThrowChallenge() {
+TomahawkThrowChallenge::TomahawkThrowChallenge() : AbstractChallenge(ID, NAME, POINTS_UNIT) {
     // Play comes back after a pause at once: aiming needs no warning.
     needsCountDown = false;
 }
 
-TomahawkThrowChallenge::~TomahawkThrowChallenge() {
-    stopListening();
-}
+TomahawkThrowChallenge::~TomahawkThrowChallenge() = default;
 
 ChallengeInfo* TomahawkThrowChallenge::challengeInfo() {
     return Challenges::getChallengeInfoByID(ID);
@@ -181,93 +169,84 @@ int TomahawkThrowChallenge::maxPointsOf(int target) {
     return target >= 1 && target <= TARGET_COUNT ? MAX[target - 1] : 0;
 }
 
-std::vector<std::string> TomahawkThrowChallenge::missingArt(const DisplayObject* root) {
-    std::vector<std::string> missing;
-    const auto* top = dynamic_cast<const DisplayObjectContainer*>(root);
-    if (!top)
-        return {LIB};
-    auto need = [&](const DisplayObjectContainer* parent, const std::string& path,
-                    const std::string& name) -> std::shared_ptr<MovieClip> {
-        auto clip = childClip(parent, name);
-        if (!clip)
-            missing.push_back(path + name);
-        return clip;
-    };
-    for (const auto& layer : LAYERS)
-        need(top, "", layer.name);
-    need(top, "", CROSSHAIR);
-    need(top, "", AIM_DOT);
-    need(childClip(top, FRONT_MIDGROUND).get(), std::string(FRONT_MIDGROUND) + "/", FACTOID);
-    const auto foreground = childClip(top, FOREGROUND);
-    if (!foreground)
-        return missing;
-    const std::string at = std::string(FOREGROUND) + "/";
-    for (const auto& target : TARGETS)
-        need(foreground.get(), at, target.name);
+// The art ------------------------------------------------------------------------------------------
+
+const platform::ArtContract& TomahawkThrowChallenge::artContract() {
+    static const platform::ArtContract contract = [] {
+        platform::ArtContract c;
+        for (const auto& layer : LAYERS)
+            c.clip(layer.name);
+        c.clip(CROSSHAIR).clip(AIM_DOT).clip(std::string(FRONT_MIDGROUND) + "/" + FACTOID);
+        const std::string at = std::string(FOREGROUND) + "/";
+        for (const auto& target : TARGETS)
+            c.clip(at + target.name);
+        // Every stretch of a tomahawk's throw has its label, after the one before.
+        for (int n = 1; n <= TARGET_COUNT; ++n)
+            c.labels(at + tomahawkName(n), {TOMAHAWK_LABELS.begin(), TOMAHAWK_LABELS.end()}, true);
+        return c;
+    }();
+    return contract;
+}
+
+std::vector<std::string> TomahawkThrowChallenge::tomahawksWithoutAnEnd(const DisplayObjectContainer& lib) {
+    // A miss plays on from its ground hit to the clip's end: with nothing after it, it would never end.
+    std::vector<std::string> gaps;
     for (int n = 1; n <= TARGET_COUNT; ++n) {
-        const auto clip = need(foreground.get(), at, tomahawkName(n));
-        if (!clip)
-            continue;
-        const std::string path = at + tomahawkName(n);
-        // Every stretch needs its label, after the one before; the last stretch needs a frame.
-        int previous = 0;
-        bool ordered = true;
-        for (const char* label : TOMAHAWK_LABELS) {
-            const int frame = clip->frameOfLabel(label);
-            if (frame == 0) {
-                missing.push_back(path + "/" + label);
-                continue;
-            }
-            ordered = ordered && frame > previous;
-            previous = frame;
-        }
-        if (!ordered || clip->totalFrames() <= previous)
-            missing.push_back(path + " order");
+        const std::string path = std::string(FOREGROUND) + "/" + tomahawkName(n);
+        const auto clip = lib.findAs<MovieClip>(path);
+        if (clip && clip->totalFrames() <= clip->frameOfLabel(GROUND_HIT))
+            gaps.push_back(path + ":frame after " + GROUND_HIT);
     }
-    return missing;
+    return gaps;
 }
 
 // Hooks -----------------------------------------------------------------------------------------
 
 void TomahawkThrowChallenge::init() {
-    platform::Log::write(std::string(LOG_PREFIX) +
-                         "Difficulty: " + std::to_string(Voriri::currentDifficulty));
-    assets->addSWF(LIB, framework::App::settings().assetPath, "challenges/TomahawkThrow");
-    assets->addSWF(AMBIENCE, AUDIO_FOLDER, "challenges/WarDrum_Ambience");
-    for (const auto& sound : SOUNDS)
-        assets->addAudio(sound.id, AUDIO_FOLDER, sound.file);
+    log("Difficulty: " + std::to_string(Voriri::currentDifficulty));
+    addArt("challenges/TomahawkThrow");
+    addLoop(AMBIENCE, "challenges/WarDrum_Ambience");
+    for (const auto& file : SOUNDS)
+        addSound(file.id, file.file);
     AbstractChallenge::init();
 }
 
 void TomahawkThrowChallenge::build() {
-    const auto root = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(LIB));
-    const auto missing = missingArt(root.get());
-    if (!missing.empty()) {
-        // Without its art the game cannot be played: the run ends on its first moment of play.
-        for (const auto& name : missing)
-            platform::Log::write(std::string(LOG_PREFIX) + "missing '" + name + "'");
-        _artMissing = true;
-        AbstractChallenge::build();
-        return;
+    auto lib = acceptArt();
+    if (lib) {
+        const auto gaps = tomahawksWithoutAnEnd(*lib);
+        for (const auto& gap : gaps)
+            log("missing '" + gap + "'");
+        if (!gaps.empty())
+            lib.reset();
     }
+    for (const auto& file : SOUNDS)
+        _sounds[file.id] = sound(file.id);
+    if (lib)
+        buildScene(*lib);
+    else
+        _phase = Phase::Unplayable;
+    AbstractChallenge::build();
+}
 
+void TomahawkThrowChallenge::buildScene(MovieClip& lib) {
     const double w = ScreenArea::width();
     const double h = ScreenArea::height();
-    const double s = h / DESIGN_HEIGHT;
+    const double s = ScreenArea::heightScale();
 
-    _foreground = childClip(root.get(), FOREGROUND);
-    _frontMidground = childClip(root.get(), FRONT_MIDGROUND);
-    _crosshair = childClip(root.get(), CROSSHAIR);
-    _crosshairAimDot = childClip(root.get(), AIM_DOT);
+    _foreground = lib.findAs<MovieClip>(FOREGROUND);
+    _frontMidground = lib.findAs<MovieClip>(FRONT_MIDGROUND);
+    _crosshair = lib.findAs<MovieClip>(CROSSHAIR);
+    _crosshairAimDot = lib.findAs<MovieClip>(AIM_DOT);
     _scene = std::make_shared<tomahawk::ParallaxScene>();
     _scene->setX(w / 2);
     _scene->setY(h / 2);
     for (const auto& layer : LAYERS)
-        _scene->addLayer(root->getChildByName(layer.name), s, layer.speed, layer.speed);
+        _scene->addLayer(lib.findAs<MovieClip>(layer.name), s, layer.speed, layer.speed);
     addChild(_scene);
 
-    auto factoid = childClip(_frontMidground.get(), FACTOID);
-    if (framework::App::user() && framework::App::user()->hasFact(ID))
+    auto factoid = _frontMidground->findAs<MovieClip>(FACTOID);
+    if (hasFact())
         factoid->setVisible(false);
     else
         _factoid = factoid;
@@ -283,17 +262,14 @@ void TomahawkThrowChallenge::build() {
 
     buildUI(s);
 
-    if (auto clip = std::dynamic_pointer_cast<MovieClip>(assets->getSWF(AMBIENCE)))
-        ambience = std::make_shared<AmbientSound>(AMBIENCE, std::make_shared<framework::AudioSWF>(clip));
-    else
-        platform::Log::write(std::string(LOG_PREFIX) + "no ambience: the game plays without it");
-
-    AbstractChallenge::build();
+    useAmbience(AMBIENCE);
+    // Presses count only while the player aims.
+    addEventListener(platform::MouseEvent::MOUSE_DOWN, this, &TomahawkThrowChallenge::onMouseDown);
 }
 
 void TomahawkThrowChallenge::buildTargets(double s) {
     for (int n = 0; n < TARGET_COUNT; ++n) {
-        auto clip = childClip(_foreground.get(), TARGETS[n].name);
+        auto clip = _foreground->findAs<MovieClip>(TARGETS[n].name);
         _targets[n] = {clip, clip};
     }
     auto& skull = *_targets[1].clip;
@@ -341,11 +317,10 @@ void TomahawkThrowChallenge::buildUI(double s) {
 }
 
 void TomahawkThrowChallenge::open() {
-    if (!_artMissing) {
+    if (_phase == Phase::Opening) {
         _currentTarget = 0;
         startNextTarget();
         _stopwatch->start();
-        _stopwatchRunning = true;
     }
     AbstractChallenge::open();
 }
@@ -354,11 +329,11 @@ void TomahawkThrowChallenge::setPaused(bool paused) {
     AbstractChallenge::setPaused(paused);
     // Back from a pause the stopwatch runs only if the game was timing a throw.
     if (_stopwatch)
-        _stopwatch->setPaused(paused || !_stopwatchRunning);
+        _stopwatch->setPaused(paused || _phase != Phase::Aiming);
 }
 
 void TomahawkThrowChallenge::dispose() {
-    stopListening();
+    removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &TomahawkThrowChallenge::onMouseDown);
     _tomahawkTimeline.reset();
     _targetTimeline.reset();
     _panSceneTween.reset();
@@ -369,20 +344,17 @@ void TomahawkThrowChallenge::dispose() {
     AbstractChallenge::dispose();
 }
 
-std::shared_ptr<MovieClip> TomahawkThrowChallenge::tomahawk() const {
-    return _tomahawkTimeline ? _tomahawkTimeline->view : nullptr;
-}
-
 // Targets in turn -------------------------------------------------------------------------------
 
 void TomahawkThrowChallenge::startNextTarget() {
     ++_currentTarget;
     if (_currentTarget > TARGET_COUNT) {
-        pass();
-        Voriri::setChallengeResult(ChallengeResult(_scoreboard->points_basic(), POINTS_UNIT));
+        _phase = Phase::Over;
+        finish(ChallengeResult(_scoreboard->points_basic(), POINTS_UNIT));
         close();
         return;
     }
+    _phase = Phase::Panning;
     const Target& target = _targets[_currentTarget - 1];
     _target = target.clip;
     _targetLocator = target.locator;
@@ -396,10 +368,12 @@ void TomahawkThrowChallenge::startNextTarget() {
         _scene->setCameraPos({_panSceneTween->value(), _scene->cameraPos().y});
 }
 
-void TomahawkThrowChallenge::tick(double deltaTime) {
-    if (_artMissing) {
-        if (Voriri::state() == ChallengeState::PLAYING)
-            endWithoutArt();
+void TomahawkThrowChallenge::update(double deltaTime) {
+    if (_phase == Phase::Unplayable) {
+        // Art the contract passed but the game cannot end a miss in: the kit's broken-art ending.
+        _phase = Phase::Over;
+        finish(ChallengeResult(0, POINTS_UNIT, false));
+        close();
         return;
     }
 
@@ -428,7 +402,8 @@ void TomahawkThrowChallenge::tick(double deltaTime) {
 }
 
 void TomahawkThrowChallenge::startIntro() {
-    auto clip = childClip(_foreground.get(), tomahawkName(_currentTarget));
+    _phase = Phase::Intro;
+    auto clip = _foreground->findAs<MovieClip>(tomahawkName(_currentTarget));
     _tomahawkTimeline = std::make_shared<framework::Timeline>(clip);
     _tomahawkTimeline->addEventListener(platform::Event::COMPLETE, this,
                                         &TomahawkThrowChallenge::onTomahawkComplete);
@@ -508,8 +483,8 @@ void TomahawkThrowChallenge::onTomahawkComplete(platform::Event&) {
 }
 
 void TomahawkThrowChallenge::onIntroEnd() {
-    startListening();
-    const double scale = ScreenArea::height() / DESIGN_HEIGHT * crosshairFactor(_target->scaleX());
+    _phase = Phase::Aiming;
+    const double scale = ScreenArea::heightScale() * crosshairFactor(_target->scaleX());
     _crosshair->setScaleX(scale);
     _crosshair->setScaleY(scale);
     _crosshairTarget = _target;
@@ -540,23 +515,22 @@ void TomahawkThrowChallenge::onHitOutro() {
     _tomahawkTimeline->play("throw_hit_outro_end");
 
     if (_scoreboard->points_basic() >= ACHV_POINTS1_GOAL)
-        grant(ACHV_POINTS1);
+        award(ACHV_POINTS1);
     if (_currentTarget == 3)
-        grant(ACHV_POT);
+        award(ACHV_POT);
     if (_currentTarget == 4)
-        grant(ACHV_PUMPKIN);
+        award(ACHV_PUMPKIN);
     if (++_totalHits == ACHV_ACCURACY1_HITS)
-        grant(ACHV_ACCURACY1);
+        award(ACHV_ACCURACY1);
 }
 
 // The throw ---------------------------------------------------------------------------------------
 
 void TomahawkThrowChallenge::onMouseDown(platform::MouseEvent& event) {
-    if (_paused)
+    if (paused() || _phase != Phase::Aiming)
         return;
     if (_factoid && _factoid->hitTestPoint(event.stageX, event.stageY, true)) {
-        if (auto* user = framework::App::user())
-            user->addFact(ID);
+        findFact();
         _factoid->setVisible(false);
         _factoid.reset();
         return;
@@ -565,7 +539,7 @@ void TomahawkThrowChallenge::onMouseDown(platform::MouseEvent& event) {
 }
 
 void TomahawkThrowChallenge::throwTomahawk() {
-    stopListening();
+    _phase = Phase::Throwing;
     _crosshairFadeFuse = CROSSHAIR_FADE_TIME;
 
     auto& timeline = *_tomahawkTimeline;
@@ -590,29 +564,13 @@ void TomahawkThrowChallenge::throwTomahawk() {
     holdStopwatch();
 }
 
-void TomahawkThrowChallenge::startListening() {
-    if (_listening)
-        return;
-    _listening = true;
-    addEventListener(platform::MouseEvent::MOUSE_DOWN, this, &TomahawkThrowChallenge::onMouseDown);
-}
-
-void TomahawkThrowChallenge::stopListening() {
-    if (!_listening)
-        return;
-    _listening = false;
-    removeEventListener(platform::MouseEvent::MOUSE_DOWN, this, &TomahawkThrowChallenge::onMouseDown);
-}
-
 // The stopwatch -----------------------------------------------------------------------------------
 
 void TomahawkThrowChallenge::runStopwatch() {
-    _stopwatchRunning = true;
-    _stopwatch->setPaused(_paused);
+    _stopwatch->setPaused(paused());
 }
 
 void TomahawkThrowChallenge::holdStopwatch() {
-    _stopwatchRunning = false;
     _stopwatch->setPaused(true);
 }
 
@@ -625,25 +583,8 @@ void TomahawkThrowChallenge::zeroStopwatch() {
 
 // Helpers -----------------------------------------------------------------------------------------
 
-void TomahawkThrowChallenge::endWithoutArt() {
-    Voriri::setChallengeResult(ChallengeResult(0, POINTS_UNIT, false));
-    fail();
-    close();
-}
-
-std::shared_ptr<framework::BasicSound> TomahawkThrowChallenge::sound(const std::string& id) const {
-    return assets->getAudio(id);
-}
-
-void TomahawkThrowChallenge::playSound(const char* id) const {
-    if (auto s = sound(id))
-        s->play();
-}
-
-void TomahawkThrowChallenge::grant(const char* achievementID) const {
-    auto* user = framework::App::user();
-    if (user && !user->hasAchievement(achievementID))
-        user->addAchievement(achievementID);
+void TomahawkThrowChallenge::playSound(const std::string& id) const {
+    _sounds.at(id)->play();
 }
 
 } // namespace game

@@ -2,11 +2,13 @@
 
 #include "framework/motion/BasicTween.h"
 #include "game/screens/challenge/AbstractChallenge.h"
+#include "game/screens/challenge/ChallengeID.h"
 #include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -14,7 +16,9 @@
 #include <vector>
 
 namespace platform {
+class ArtContract;
 class DisplayObject;
+class DisplayObjectContainer;
 class MouseEvent;
 } // namespace platform
 namespace framework {
@@ -66,16 +70,22 @@ private:
 // its score. No time limit, no countdown; a stopwatch shows the time of the current throw.
 class TomahawkThrowChallenge final : public AbstractChallenge {
 public:
-    static constexpr const char* ID = "tomahawkThrow";
+    // A run: Opening (built, not shown yet) → Panning (the camera moves to the next target; the tree
+    // needs no move) → Intro (its tomahawk rises into view) → Aiming (the dot runs its figure, the
+    // stopwatch counts and one press throws) → Throwing (the hit or the miss plays out) → Panning to
+    // the next target, or Over after the fourth: the run has passed with its points. Art the game
+    // cannot play makes it Unplayable: the run ends on its first frame of play, failed with nothing.
+    enum class Phase { Opening, Panning, Intro, Aiming, Throwing, Over, Unplayable };
+
+    static constexpr const char* ID = ChallengeID::TOMAHAWK_THROW;
+    static constexpr const char* NAME = "TomahawkThrowChallenge";
     static constexpr const char* ACHV_POINTS1 = "tomahawkThrow_points1";
     static constexpr const char* ACHV_POT = "tomahawkThrow_pot";
     static constexpr const char* ACHV_PUMPKIN = "tomahawkThrow_pumpkin";
     static constexpr const char* ACHV_ACCURACY1 = "tomahawkThrow_accuracy1";
     static constexpr const char* POINTS_UNIT = "Points";
-    static constexpr const char* LOG_PREFIX = "[TomahawkThrowChallenge] ";
 
     static constexpr int TARGET_COUNT = 4;
-    static constexpr double DESIGN_HEIGHT = 768;
     static constexpr double AIM_DOT_SPEED = std::numbers::pi / 2;
     static constexpr double AIM_DOT_MAX_DIST = 120;
     static constexpr double AIM_DOT_HIT_THRESHOLD = 45;
@@ -126,13 +136,13 @@ public:
     TomahawkThrowChallenge();
     ~TomahawkThrowChallenge() override;
 
-    static std::string id() { return ID; }
     // The challenge's record in the registry: title, how to play, fact and goals.
     static ChallengeInfo* challengeInfo();
+    static const platform::ArtContract& artContract();
+    const platform::ArtContract& contract() const override { return artContract(); }
 
     void init() override;
     void open() override;
-    void tick(double deltaTime) override;
     void setPaused(bool paused) override;
     void dispose() override;
 
@@ -148,29 +158,10 @@ public:
     // The aim angle after `deltaTime` seconds on target 1 to 4, kept in [0, 2π).
     static double advanceAimAngle(double angle, double deltaTime, int target);
     static int maxPointsOf(int target);
-    // What the game needs of its art and cannot find there: paths of children ("foreground/targetPot")
-    // and of labels ("foreground/tomahawk1/idle"), and label orders ("foreground/tomahawk1 order").
-    static std::vector<std::string> missingArt(const platform::DisplayObject* root);
-
-    int currentTarget() const { return _currentTarget; }
-    int totalHits() const { return _totalHits; }
-    double aimAngle() const { return _crosshairAimDotAngle; }
-    const std::shared_ptr<tomahawk::ParallaxScene>& scene() const { return _scene; }
-    const std::shared_ptr<platform::MovieClip>& crosshair() const { return _crosshair; }
-    const std::shared_ptr<platform::MovieClip>& aimDot() const { return _crosshairAimDot; }
-    const std::shared_ptr<platform::MovieClip>& foreground() const { return _foreground; }
-    const std::shared_ptr<ChallengeScoreboard>& scoreboard() const { return _scoreboard; }
-    const ChallengeStopwatch* stopwatch() const { return _stopwatch.get(); }
-    // The tomahawk clip of the current target (null before the first pan ends).
-    std::shared_ptr<platform::MovieClip> tomahawk() const;
-    // Presses are taken (from the end of an intro to the throw).
-    bool aiming() const { return _listening; }
-    bool panning() const { return _panSceneTween.has_value(); }
-    // The game's own sound with that id, or null.
-    std::shared_ptr<framework::BasicSound> sound(const std::string& id) const;
 
 protected:
     void build() override;
+    void update(double deltaTime) override;
 
 private:
     struct Target {
@@ -178,6 +169,7 @@ private:
         std::shared_ptr<platform::DisplayObject> locator;
     };
 
+    void buildScene(platform::MovieClip& lib);
     void buildTargets(double s);
     void buildUI(double s);
     void startNextTarget();
@@ -191,15 +183,16 @@ private:
     void onMouseDown(platform::MouseEvent& event);
     void throwTomahawk();
     void stepFlight();
-    void startListening();
-    void stopListening();
     // The stopwatch counts only while the game wants it to and is not paused.
     void runStopwatch();
     void holdStopwatch();
     void zeroStopwatch();
-    void endWithoutArt();
-    void playSound(const char* id) const;
-    void grant(const char* achievementID) const;
+    void playSound(const std::string& id) const;
+    // What the contract cannot say: each tomahawk needs a frame after its "ground_hit" for a miss to
+    // end on. Gives the gaps in the contract's short form.
+    static std::vector<std::string> tomahawksWithoutAnEnd(const platform::DisplayObjectContainer& lib);
+
+    Phase _phase = Phase::Opening;
 
     int _currentTarget = 0;
     std::shared_ptr<platform::MovieClip> _target;
@@ -228,9 +221,9 @@ private:
     std::shared_ptr<platform::MovieClip> _crosshairAimDot;
     std::shared_ptr<ChallengeScoreboard> _scoreboard;
     std::unique_ptr<ChallengeStopwatch> _stopwatch;
-    bool _stopwatchRunning = false;
-    bool _listening = false;
-    bool _artMissing = false;
+    std::map<std::string, std::shared_ptr<framework::BasicSound>> _sounds;
+
+    friend struct TomahawkThrowChallengeProbe;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "framework/media/AudioSWF.h"
 #include "game/screens/challenge/ChallengeInfo.h"
 #include "platform/art/ArtContract.h"
+#include "platform/art/ArtPackage.h"
 #include "platform/display/Shape.h"
 
 #include <gmock/gmock.h>
@@ -34,48 +35,73 @@ ArtContract bowContract() {
     return c;
 }
 
-// The generated application folder.
-host_test::fs::path app() {
-    return host_test::fs::path(QUORVALE_GENERATED_DIR) / "app";
-}
-
 } // namespace
 
 // Art ----------------------------------------------------------------------------------------------
 
 TEST(BowAndArrowArtTest, BothDefinitionsCarryEveryNameLabelAndFrameTheGameReads) {
-    for (const char* definition : {"sd", "hd"})
-        EXPECT_THAT(bowContract().checkFile(app() / "assets" / definition / "challenges/BowAndArrow.art"),
-                    testing::IsEmpty())
-            << definition;
+    for (const char* definition : {"sd", "hd"}) {
+        const auto file = generatedApp() / "assets" / definition / "challenges/BowAndArrow.art";
+        EXPECT_THAT(bowContract().checkFile(file), testing::IsEmpty()) << definition;
+        EXPECT_THAT(BowAndArrowChallenge::artContract().checkFile(file), testing::IsEmpty()) << definition;
+    }
     // The looping sounds are sound packages: silent on frame 1, the loop from frame 2.
     ArtContract loop;
     loop.minFrames("", 3);
     for (const char* name : {"BowArrow_Ambience.art", "BowArrow_Waterfall.art"})
-        EXPECT_THAT(loop.checkFile(app() / "assets/audio/challenges" / name), testing::IsEmpty()) << name;
+        EXPECT_THAT(loop.checkFile(generatedApp() / "assets/audio/challenges" / name), testing::IsEmpty())
+            << name;
+}
+
+TEST(BowAndArrowArtTest, TheGameRefusesArtWithoutAPartItTakesApart) {
+    const auto package = platform::ArtPackage::load(generatedApp() / "assets/sd/challenges/BowAndArrow.art");
+    ASSERT_TRUE(package);
+    const struct {
+        const char* container;
+        const char* child;
+        const char* gap;
+    } rows[] = {
+        {"midground/targetLog", "targetHitArea", "midground/targetLog/targetHitArea"},
+        {"midground/ledge", "dyk", "midground/ledge/dyk"},
+        {"midground/archer", "upper", "midground/archer/upper"},
+        {"", "trees", "trees"},
+    };
+    for (const auto& row : rows) {
+        auto root = std::dynamic_pointer_cast<platform::MovieClip>(package->createRoot());
+        ASSERT_TRUE(root);
+        auto container =
+            *row.container ? root->findAs<platform::DisplayObjectContainer>(row.container) : root;
+        ASSERT_TRUE(container) << row.container;
+        container->removeChild(container->getChildByName(row.child).get());
+        std::vector<std::string> gaps;
+        for (const auto& gap : BowAndArrowChallenge::artContract().gaps(*root))
+            gaps.push_back(gap.shortForm());
+        EXPECT_THAT(gaps, testing::Contains(row.gap)) << row.child;
+    }
 }
 
 TEST_F(BowAndArrowTest, TheBuiltSceneHasARestFrameApartFromTheFullDrawAndRoomForTheCamera) {
-    startBow();
+    playGame();
     auto& game = bow();
-    ASSERT_TRUE(game.artComplete());
+    ASSERT_FALSE(game.artBroken());
+    EXPECT_EQ(Probe::phase(game), Probe::Phase::Aiming);
     EXPECT_FALSE(log.contains("[BowAndArrowChallenge] missing"));
     EXPECT_TRUE(log.contains("[BowAndArrowChallenge] Difficulty: 0"));
 
     // The rest frame is the one before "release", and the drawing arm stands elsewhere there.
-    const auto& upper = *game.upper();
-    EXPECT_EQ(game.fullDrawFrame(), upper.frameOfLabel("draw"));
-    EXPECT_EQ(game.restFrame(), upper.frameOfLabel("release") - 1);
-    EXPECT_LT(game.fullDrawFrame(), game.restFrame());
-    EXPECT_EQ(upper.currentFrame(), game.restFrame());
+    const auto& upper = *Probe::upper(game);
+    EXPECT_EQ(Probe::fullDrawFrame(game), upper.frameOfLabel("draw"));
+    EXPECT_EQ(Probe::restFrame(game), upper.frameOfLabel("release") - 1);
+    EXPECT_LT(Probe::fullDrawFrame(game), Probe::restFrame(game));
+    EXPECT_EQ(upper.currentFrame(), Probe::restFrame(game));
     const auto grip = upper.findByPath("forearm/arrowGrip");
     const Point atRest = upper.globalToLocal(grip->localToGlobal({0, 0}));
-    game.upper()->gotoAndStop(game.fullDrawFrame());
+    Probe::upper(game)->gotoAndStop(Probe::fullDrawFrame(game));
     const Point drawn = upper.globalToLocal(grip->localToGlobal({0, 0}));
-    game.upper()->gotoAndStop(game.restFrame());
+    Probe::upper(game)->gotoAndStop(Probe::restFrame(game));
     EXPECT_GT(Point::distance(atRest, drawn), 20);
 
-    const auto& limits = game.scene()->constraints();
+    const auto& limits = Probe::scene(game)->constraints();
     EXPECT_GT(limits.right(), limits.left());
     EXPECT_LE(limits.left(), 0);
     EXPECT_GE(limits.right(), 0);
@@ -83,15 +109,15 @@ TEST_F(BowAndArrowTest, TheBuiltSceneHasARestFrameApartFromTheFullDrawAndRoomFor
     EXPECT_GE(limits.bottom(), 0);
 
     // Ten arrows, the first on the bow; a score of 0 and 10 arrows left; no countdown after a pause.
-    ASSERT_EQ(game.arrows().size(), 10u);
-    EXPECT_TRUE(game.arrows()[0]->visible());
+    ASSERT_EQ(Probe::arrows(game).size(), 10u);
+    EXPECT_TRUE(Probe::arrows(game)[0]->visible());
     for (std::size_t i = 1; i < 10; ++i)
-        EXPECT_FALSE(game.arrows()[i]->visible());
+        EXPECT_FALSE(Probe::arrows(game)[i]->visible());
     EXPECT_EQ(score(), 0);
     EXPECT_EQ(arrowsLeft(), 10);
     EXPECT_FALSE(game.needsCountDown);
-    EXPECT_EQ(game.guideDots().size(), 8u);
-    EXPECT_EQ(game.traceDots().size(), 4u);
+    EXPECT_EQ(Probe::guideDots(game).size(), 8u);
+    EXPECT_EQ(Probe::traceDots(game).size(), 4u);
 }
 
 TEST_F(BowAndArrowTest, TheRecordNamesTheGameAndItsThreeGoalsInOrder) {
@@ -110,7 +136,7 @@ TEST_F(BowAndArrowTest, TheRecordNamesTheGameAndItsThreeGoalsInOrder) {
     EXPECT_EQ(info->fact().id, "bowAndArrow");
 }
 
-TEST_F(BowAndArrowTest, ArtWithoutItsTargetsEndsTheRunWithNothingInsteadOfCrashing) {
+TEST_F(BowAndArrowTest, ArtMissingEndsTheRunFailedWithNothingScoredInsteadOfCrashing) {
     // The game looks for its art in a folder without it: the run logs what is missing and ends.
     auto& settings = framework::App::settings();
     const std::string before = settings.assetPath;
@@ -118,16 +144,16 @@ TEST_F(BowAndArrowTest, ArtWithoutItsTargetsEndsTheRunWithNothingInsteadOfCrashi
         framework::App::settings().assetPath = "assets/none/";
         return std::make_shared<BowAndArrowChallenge>();
     });
-    framework::App::state().callScreen(
-        ScreenID::ERA_CHALLENGE,
-        platform::Value::object({{"challenge", BowAndArrowChallenge::ID}, {"era", "earlyamerica"}}));
-    ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == ScreenID::GAME_PANEL; }, 60));
+    openGame();
     settings.assetPath = before;
-    EXPECT_TRUE(log.contains("[BowAndArrowChallenge] missing 'lib'"));
+    EXPECT_TRUE(log.contains("[BowAndArrowChallenge] missing 'challenges/BowAndArrow'"));
     press(game::PlaceholderGamePanel::PLAY);
     ASSERT_TRUE(runToResult());
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_EQ(Voriri::challengeResult()->score, 0);
+    // Broken art never grants a pass: the run ends failed.
+    EXPECT_FALSE(Voriri::challengeResult()->passed);
+    EXPECT_EQ(reported(), ", passed: false, new_achievements: 0, found_fact: false, freeplay: false}");
 }
 
 // Drawing ------------------------------------------------------------------------------------------
@@ -142,7 +168,7 @@ struct DrawRow {
 };
 
 TEST_F(BowAndArrowTest, ThePullSetsTheFrameTheTurnAndTheCreakOnce) {
-    startBow();
+    playGame();
     waitForCamera();
     auto& game = bow();
     const double full = BowAndArrowChallenge::FULL_DRAW_PULL * driver.stage().stageWidth();
@@ -159,27 +185,27 @@ TEST_F(BowAndArrowTest, ThePullSetsTheFrameTheTurnAndTheCreakOnce) {
     };
     const Point from = archerPoint();
     driver.pointerDown(from.x, from.y);
-    EXPECT_TRUE(game.pullSoundArmed());
-    EXPECT_TRUE(game.guideDots()[0]->visible());
+    EXPECT_TRUE(Probe::pullSoundArmed(game));
+    EXPECT_TRUE(Probe::guideDots(game)[0]->visible());
     for (const auto& row : rows) {
         const double a = row.degrees * std::numbers::pi / 180;
         const double dx = row.reach * full * std::cos(a);
         const double dy = row.reach * full * std::sin(a);
         driver.pointerMove(from.x - dx, from.y - dy);
-        EXPECT_EQ(game.upper()->currentFrame(), row.frame) << row.what;
-        EXPECT_NEAR(game.upper()->rotation(), row.rotation, 1e-9) << row.what;
-        EXPECT_EQ(game.pullSoundArmed(), row.soundArmed) << row.what;
+        EXPECT_EQ(Probe::upper(game)->currentFrame(), row.frame) << row.what;
+        EXPECT_NEAR(Probe::upper(game)->rotation(), row.rotation, 1e-9) << row.what;
+        EXPECT_EQ(Probe::pullSoundArmed(game), row.soundArmed) << row.what;
     }
     // A pointer level with or right of the press point leaves the last pull standing.
     for (const double dx : {0.0, -50.0}) {
         driver.pointerMove(from.x - dx, from.y - 40);
-        EXPECT_EQ(game.upper()->currentFrame(), 15);
-        EXPECT_NEAR(game.upper()->rotation(), 33.8, 1e-9);
+        EXPECT_EQ(Probe::upper(game)->currentFrame(), 15);
+        EXPECT_NEAR(Probe::upper(game)->rotation(), 33.8, 1e-9);
     }
 }
 
 TEST_F(BowAndArrowTest, APauseDuringADrawEndsTheDragWithoutAShot) {
-    startBow();
+    playGame();
     waitForCamera();
     const Point from = archerPoint();
     const Point pull = pullFor(1, AIM_HIDE);
@@ -194,19 +220,19 @@ TEST_F(BowAndArrowTest, APauseDuringADrawEndsTheDragWithoutAShot) {
     press(game::PlaceholderPause::RESUME);
     ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 10));
     driver.step(70);
-    EXPECT_NE(bow().upper()->currentLabel(), "release");
-    EXPECT_EQ(bow().upper()->currentFrame(), bow().fullDrawFrame()); // the pose stays drawn
-    EXPECT_FALSE(bow().arrowHit());
-    EXPECT_EQ(bow().currentArrow(), 0);
+    EXPECT_NE(Probe::upper(bow())->currentLabel(), "release");
+    EXPECT_EQ(Probe::upper(bow())->currentFrame(), Probe::fullDrawFrame(bow())); // the pose stays drawn
+    EXPECT_FALSE(Probe::landed(bow()));
+    EXPECT_EQ(Probe::currentArrow(bow()), 0);
     // The next press on the archer starts a new draw from rest.
     waitForCamera();
     driver.pointerDown(from.x, from.y);
-    EXPECT_EQ(bow().upper()->currentFrame(), bow().restFrame());
+    EXPECT_EQ(Probe::upper(bow())->currentFrame(), Probe::restFrame(bow()));
     driver.pointerUp(from.x, from.y);
 }
 
 TEST_F(BowAndArrowTest, APauseRightAfterAReleaseHoldsTheShotOnItsLastFrame) {
-    startBow();
+    playGame();
     waitForCamera();
     const Point from = archerPoint();
     const Point pull = pullFor(1, AIM_PUMPKIN);
@@ -215,19 +241,19 @@ TEST_F(BowAndArrowTest, APauseRightAfterAReleaseHoldsTheShotOnItsLastFrame) {
     driver.pointerUp(from.x - pull.x, from.y - pull.y);
     framework::App::state().callOverlay(ScreenID::PAUSE);
     ASSERT_TRUE(driver.stepUntil([&] { return host()->paused(); }, 10));
-    const double pausedAt = bow().arrows()[0]->x();
+    const double pausedAt = Probe::arrows(bow())[0]->x();
     // Far longer than the shot lasts: it must not wrap round to the drawing frames.
     for (int i = 0; i < 200; ++i) {
         driver.step();
-        ASSERT_EQ(bow().upper()->currentLabel(), "release") << "frame " << i;
+        ASSERT_EQ(Probe::upper(bow())->currentLabel(), "release") << "frame " << i;
     }
-    EXPECT_EQ(bow().upper()->currentFrame(), bow().upper()->totalFrames());
-    EXPECT_DOUBLE_EQ(bow().arrows()[0]->x(), pausedAt);
+    EXPECT_EQ(Probe::upper(bow())->currentFrame(), Probe::upper(bow())->totalFrames());
+    EXPECT_DOUBLE_EQ(Probe::arrows(bow())[0]->x(), pausedAt);
     press(game::PlaceholderPause::RESUME);
     // The arrow flies on from where it was and strikes the pumpkin; it is never put back on the bow.
-    ASSERT_TRUE(driver.stepUntil([&] { return bow().arrowHit(); }, 300));
-    EXPECT_GT(bow().arrows()[0]->x(), pausedAt);
-    EXPECT_EQ(bow().targetPumpkin().hits, 1);
+    ASSERT_TRUE(driver.stepUntil([&] { return Probe::landed(bow()); }, 300));
+    EXPECT_GT(Probe::arrows(bow())[0]->x(), pausedAt);
+    EXPECT_EQ(Probe::targetPumpkin(bow()).hits, 1);
 }
 
 // Points -------------------------------------------------------------------------------------------
@@ -255,15 +281,15 @@ TEST(BowAndArrowPointsTest, PointsFallFromTheMiddleHeightToTheRim) {
 // Shots and the camera -----------------------------------------------------------------------------
 
 TEST_F(BowAndArrowTest, PressesWaitForTheCameraAndBringTheNextArrowOnlyOnceTheLastHasLanded) {
-    startBow();
+    playGame();
     // The opening pan home: presses on the archer are ignored meanwhile.
-    ASSERT_TRUE(bow().panningHome());
+    ASSERT_TRUE(Probe::panningHome(bow()));
     Point from = archerPoint();
     driver.pointerDown(from.x, from.y);
     driver.pointerUp(from.x, from.y);
-    EXPECT_NE(bow().upper()->currentLabel(), "release");
+    EXPECT_NE(Probe::upper(bow())->currentLabel(), "release");
     waitForCamera();
-    EXPECT_EQ(bow().scene()->cameraPos(), (Point{0, 0}));
+    EXPECT_EQ(Probe::scene(bow())->cameraPos(), (Point{0, 0}));
 
     // A press while the arrow flies does nothing.
     from = archerPoint(); // the archer has come into view
@@ -272,77 +298,77 @@ TEST_F(BowAndArrowTest, PressesWaitForTheCameraAndBringTheNextArrowOnlyOnceTheLa
     driver.pointerMove(from.x - pull.x, from.y - pull.y);
     driver.pointerUp(from.x - pull.x, from.y - pull.y);
     driver.step(20);
-    ASSERT_FALSE(bow().arrowHit());
+    ASSERT_FALSE(Probe::landed(bow()));
     driver.tapAt(600, 400);
-    EXPECT_EQ(bow().currentArrow(), 0);
-    ASSERT_TRUE(driver.stepUntil([&] { return bow().arrowHit(); }, 300));
-    EXPECT_FALSE(bow().arrows()[0]->head->visible());
+    EXPECT_EQ(Probe::currentArrow(bow()), 0);
+    ASSERT_TRUE(driver.stepUntil([&] { return Probe::landed(bow()); }, 300));
+    EXPECT_FALSE(Probe::arrows(bow())[0]->head->visible());
 
     // Once it has landed a press brings the next arrow at once; the trace dots show where it went.
     driver.step(61);
     driver.tapAt(600, 400);
-    EXPECT_EQ(bow().currentArrow(), 1);
+    EXPECT_EQ(Probe::currentArrow(bow()), 1);
     EXPECT_EQ(arrowsLeft(), 9);
-    EXPECT_TRUE(bow().arrows()[1]->visible());
-    EXPECT_TRUE(bow().arrows()[0]->visible()); // the shot arrow stays where it landed
-    for (const auto& dot : bow().traceDots())
+    EXPECT_TRUE(Probe::arrows(bow())[1]->visible());
+    EXPECT_TRUE(Probe::arrows(bow())[0]->visible()); // the shot arrow stays where it landed
+    for (const auto& dot : Probe::traceDots(bow()))
         EXPECT_TRUE(dot->visible());
-    EXPECT_TRUE(bow().panningHome());
+    EXPECT_TRUE(Probe::panningHome(bow()));
 }
 
 TEST_F(BowAndArrowTest, ADragBesideTheArcherMovesTheCameraWhichGlidesOnAfterwards) {
-    startBow();
+    playGame();
     waitForCamera();
     const double scale = framework::App::settings().scale;
     driver.pointerDown(700, 300);
     driver.pointerMove(600, 300);
     // The pointer's 100 stage pixels to the left take the camera 100 ÷ scale to the right.
-    EXPECT_NEAR(bow().scene()->cameraPos().x, 100 / scale, 1e-9);
-    EXPECT_NEAR(bow().cameraVelocity(), 100 / scale * 60, 1e-6);
-    EXPECT_EQ(bow().upper()->currentFrame(), bow().restFrame()); // no draw
+    EXPECT_NEAR(Probe::scene(bow())->cameraPos().x, 100 / scale, 1e-9);
+    EXPECT_NEAR(Probe::cameraVelocity(bow()), 100 / scale * 60, 1e-6);
+    EXPECT_EQ(Probe::upper(bow())->currentFrame(), Probe::restFrame(bow())); // no draw
     driver.pointerUp(600, 300);
-    const double released = bow().scene()->cameraPos().x;
+    const double released = Probe::scene(bow())->cameraPos().x;
     driver.step(30);
-    EXPECT_GT(bow().scene()->cameraPos().x, released);
-    EXPECT_LT(bow().cameraVelocity(), 100 / scale * 60 * std::pow(0.95, 29));
+    EXPECT_GT(Probe::scene(bow())->cameraPos().x, released);
+    EXPECT_LT(Probe::cameraVelocity(bow()), 100 / scale * 60 * std::pow(0.95, 29));
     // The camera never passes its right limit, however far it is dragged.
     driver.pointerDown(1270, 300);
     driver.pointerMove(10, 300);
-    EXPECT_DOUBLE_EQ(bow().scene()->cameraPos().x, bow().scene()->constraints().right());
+    EXPECT_DOUBLE_EQ(Probe::scene(bow())->cameraPos().x, Probe::scene(bow())->constraints().right());
     driver.pointerUp(10, 300);
 }
 
 TEST_F(BowAndArrowTest, TheWaterfallIsHeardFromTheLeftAndFollowsTheAmbience) {
-    startBow();
+    playGame();
     waitForCamera();
     driver.step(45); // the ambience has faded in
-    const auto& limits = bow().scene()->constraints();
+    const auto& limits = Probe::scene(bow())->constraints();
     const struct {
         double pan, expectedPan, volume;
     } rows[] = {{0, 0, 0.7}, {1.0 / 3, -1, 0.7 - 0.4 / 3}, {0.5, -1, 0.5}, {1, -1, 0.3}};
     for (const auto& row : rows) {
-        bow().scene()->setCameraPos({limits.left() + row.pan * limits.width, 0});
+        Probe::scene(bow())->setCameraPos({limits.left() + row.pan * limits.width, 0});
         driver.step();
-        EXPECT_NEAR(bow().waterfall()->pan(), row.expectedPan, 1e-9) << row.pan;
-        EXPECT_NEAR(bow().waterfall()->volume(), row.volume, 1e-9) << row.pan;
+        EXPECT_NEAR(Probe::waterfall(bow())->pan(), row.expectedPan, 1e-9) << row.pan;
+        EXPECT_NEAR(Probe::waterfall(bow())->volume(), row.volume, 1e-9) << row.pan;
     }
     // While paused the ambience sinks to a quarter, and the waterfall with it.
-    bow().scene()->setCameraPos({limits.left(), 0});
+    Probe::scene(bow())->setCameraPos({limits.left(), 0});
     framework::App::state().callOverlay(ScreenID::PAUSE);
     driver.step(60);
-    EXPECT_NEAR(bow().waterfall()->volume(), 0.25 * 0.7, 1e-9);
+    EXPECT_NEAR(Probe::waterfall(bow())->volume(), 0.25 * 0.7, 1e-9);
 }
 
 TEST_F(BowAndArrowTest, AFactAlreadyHeldHidesItsMarkerButItsTargetStillStopsArrows) {
     framework::App::user()->addFact(BowAndArrowChallenge::ID, false);
-    startBow();
-    EXPECT_FALSE(bow().dyk()->visible());
+    playGame();
+    EXPECT_FALSE(Probe::dyk(bow())->visible());
     shoot(AIM_FACTOID);
     EXPECT_EQ(score(), 0);
-    EXPECT_EQ(bow().targetPumpkin().hits, 0);
+    EXPECT_EQ(Probe::targetPumpkin(bow()).hits, 0);
     // It stuck in the board.
-    const auto tip = bow().arrows()[0]->localToGlobal({0, 0});
-    const auto board = bow().scene()->findByPath("midground/targetFactoid/targetHitArea");
+    const auto tip = Probe::arrows(bow())[0]->localToGlobal({0, 0});
+    const auto board = Probe::scene(bow())->findByPath("midground/targetFactoid/targetHitArea");
     ASSERT_TRUE(board);
     EXPECT_TRUE(board->hitTestPoint(tip.x, tip.y, true));
 }

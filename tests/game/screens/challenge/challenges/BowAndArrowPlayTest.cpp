@@ -14,18 +14,10 @@ bool holds(const game::ChallengeAchievement& goal) {
     return framework::App::user()->hasAchievement(goal.id);
 }
 
-// What the host reported of the run when it ended, without the score's bucket.
-std::string reported(const host_test::RecordingTracker& tracker) {
-    for (const auto& call : tracker.calls)
-        if (call.rfind("end Challenge: bowAndArrow ", 0) == 0)
-            return call.substr(call.find(", passed"));
-    return "";
-}
-
 } // namespace
 
 TEST_F(BowAndArrowTest, AnArcherWhoAimsWellHitsEveryTargetAndEarnsEveryGoal) {
-    startBow();
+    playGame();
     // Centre hits: 150 on the log, 200 on the hide, 250 on the pumpkin.
     const struct {
         double turn;
@@ -36,9 +28,9 @@ TEST_F(BowAndArrowTest, AnArcherWhoAimsWellHitsEveryTargetAndEarnsEveryGoal) {
         EXPECT_EQ(score(), shot.score);
         awaitNextArrow();
     }
-    EXPECT_EQ(bow().targetLog().hits, 1);
-    EXPECT_EQ(bow().targetHide().hits, 1);
-    EXPECT_EQ(bow().targetPumpkin().hits, 2);
+    EXPECT_EQ(Probe::targetLog(bow()).hits, 1);
+    EXPECT_EQ(Probe::targetHide(bow()).hits, 1);
+    EXPECT_EQ(Probe::targetPumpkin(bow()).hits, 2);
     EXPECT_TRUE(holds(BowAndArrowChallenge::GOAL_ALL_TARGETS));
     EXPECT_TRUE(holds(BowAndArrowChallenge::GOAL_SCORE1));
     EXPECT_TRUE(holds(BowAndArrowChallenge::GOAL_SCORE2));
@@ -59,23 +51,23 @@ TEST_F(BowAndArrowTest, AnArcherWhoAimsWellHitsEveryTargetAndEarnsEveryGoal) {
     ASSERT_TRUE(runToResult(1200));
     // The fact was not found in play: the host records it at the end and shows its card.
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
-    EXPECT_EQ(reported(*tracker), ", passed: true, new_achievements: 3, found_fact: false, freeplay: false}");
+    EXPECT_EQ(reported(), ", passed: true, new_achievements: 3, found_fact: false, freeplay: false}");
 }
 
 TEST_F(BowAndArrowTest, AnArcherWhoNeverPullsScoresNothingAndStillPasses) {
-    startBow();
+    playGame();
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(arrowsLeft(), 10 - i);
         shootWithoutPull();
         // The arrow drops at the archer's feet.
-        EXPECT_LT(bow().arrows()[std::size_t(i)]->localToGlobal({0, 0}).x, archerPoint().x + 200);
+        EXPECT_LT(Probe::arrows(bow())[std::size_t(i)]->localToGlobal({0, 0}).x, archerPoint().x + 200);
         if (i < 9)
             awaitNextArrow();
     }
     // A press after the tenth landing ends the game at once.
     driver.step(61);
     driver.tapAt(700, 400);
-    ASSERT_TRUE(bow().ended());
+    ASSERT_TRUE(Probe::ended(bow()));
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_EQ(Voriri::challengeResult()->score, 0);
     EXPECT_TRUE(Voriri::challengeResult()->passed);
@@ -91,7 +83,7 @@ TEST_F(BowAndArrowTest, AnArcherWhoNeverPullsScoresNothingAndStillPasses) {
         }
         bow().tick(1.0 / 60);
     }
-    EXPECT_EQ(bow().currentArrow(), BowAndArrowChallenge::ARROW_COUNT);
+    EXPECT_EQ(Probe::currentArrow(bow()), BowAndArrowChallenge::ARROW_COUNT);
     EXPECT_EQ(arrowsLeft(), 1);
     EXPECT_EQ(score(), 0);
     EXPECT_EQ(log.count("CHALLENGE COMPLETE: "), 1u);
@@ -101,16 +93,16 @@ TEST_F(BowAndArrowTest, AnArcherWhoNeverPullsScoresNothingAndStillPasses) {
     for (const auto* goal : {&BowAndArrowChallenge::GOAL_ALL_TARGETS, &BowAndArrowChallenge::GOAL_SCORE1,
                              &BowAndArrowChallenge::GOAL_SCORE2})
         EXPECT_FALSE(holds(*goal)) << goal->id;
-    EXPECT_EQ(reported(*tracker), ", passed: true, new_achievements: 0, found_fact: false, freeplay: false}");
+    EXPECT_EQ(reported(), ", passed: true, new_achievements: 0, found_fact: false, freeplay: false}");
 }
 
 TEST_F(BowAndArrowTest, AnArcherWhoHitsTheBoardFindsTheFact) {
-    startBow();
-    EXPECT_TRUE(bow().dyk()->visible());
+    playGame();
+    EXPECT_TRUE(Probe::dyk(bow())->visible());
     shoot(AIM_FACTOID);
     EXPECT_TRUE(framework::App::user()->hasFact(BowAndArrowChallenge::ID));
     EXPECT_TRUE(log.contains("NEW FACT FOUND!: bowAndArrow"));
-    EXPECT_FALSE(bow().dyk()->visible());
+    EXPECT_FALSE(Probe::dyk(bow())->visible());
     EXPECT_EQ(score(), 0);
     // The board does not count towards hitting every target.
     awaitNextArrow();
@@ -131,11 +123,11 @@ TEST_F(BowAndArrowTest, AnArcherWhoHitsTheBoardFindsTheFact) {
     EXPECT_EQ(Voriri::challengeResult()->score, 350);
     EXPECT_TRUE(holds(BowAndArrowChallenge::GOAL_SCORE1));
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
-    EXPECT_EQ(reported(*tracker), ", passed: true, new_achievements: 1, found_fact: true, freeplay: false}");
+    EXPECT_EQ(reported(), ", passed: true, new_achievements: 1, found_fact: true, freeplay: false}");
 }
 
 TEST_F(BowAndArrowTest, EndingWithAPressRightAfterAScoringHitStillJudgesTheScoreGoals) {
-    startBow();
+    playGame();
     for (int i = 0; i < 8; ++i) {
         shootWithoutPull();
         awaitNextArrow();
@@ -147,7 +139,7 @@ TEST_F(BowAndArrowTest, EndingWithAPressRightAfterAScoringHitStillJudgesTheScore
     EXPECT_EQ(score(), 500);
     waitForCamera();
     driver.tapAt(700, 400);
-    ASSERT_TRUE(bow().ended());
+    ASSERT_TRUE(Probe::ended(bow()));
     EXPECT_EQ(Voriri::challengeResult()->score, 500);
     EXPECT_FALSE(holds(BowAndArrowChallenge::GOAL_SCORE1));
     // The goal is judged when the flight ends, after the game has closed.

@@ -1,10 +1,12 @@
 #pragma once
 
-// The archery game run through the real challenge host, with a scripted archer: it waits for the
-// camera to come home, presses on the archer, pulls back by a chosen draw and turn, and lets go.
+// The archery game under test: the host fixture, a way into the game's inner state, and a scripted
+// archer that waits for the camera to come home, presses on the archer, pulls back by a chosen draw
+// and turn, and lets go.
 
-#include "../../ChallengeHostSupport.h"
+#include "support/GameFixture.h"
 
+#include "framework/media/AudioSWF.h"
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/bowAndArrow/Arrow.h"
 #include "game/screens/challenge/challenges/bowAndArrow/ParallaxScene.h"
@@ -14,11 +16,50 @@
 
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
+
+namespace game {
+
+// The game's inner state, for tests only.
+struct BowAndArrowProbe {
+    using Game = BowAndArrowChallenge;
+    using Phase = Game::Phase;
+    static Phase phase(const Game& g) { return g._phase; }
+    static int currentArrow(const Game& g) { return g._currentArrow; }
+    // The arrow shot has struck something or fallen past the world.
+    static bool landed(const Game& g) { return g._phase == Phase::Landed; }
+    static bool ended(const Game& g) { return g._phase == Phase::Ended; }
+    static bool panningHome(const Game& g) { return g._autoPanFuse > 0; }
+    // The bow's creak may still play for this shot.
+    static bool pullSoundArmed(const Game& g) { return g._playBowPullSFX; }
+    static double cameraVelocity(const Game& g) { return g._panCameraVelocity; }
+    static const std::shared_ptr<bowAndArrow::ParallaxScene>& scene(const Game& g) { return g._scene; }
+    static const std::shared_ptr<ChallengeScoreboard>& scoreboard(const Game& g) { return g._scoreboard; }
+    static const std::shared_ptr<platform::MovieClip>& upper(const Game& g) { return g._upper; }
+    static const std::shared_ptr<platform::DisplayObject>& archerHitArea(const Game& g) {
+        return g._archerHitArea;
+    }
+    static const std::vector<std::shared_ptr<bowAndArrow::Arrow>>& arrows(const Game& g) { return g._arrows; }
+    static const Game::Target& targetLog(const Game& g) { return g._log; }
+    static const Game::Target& targetHide(const Game& g) { return g._hide; }
+    static const Game::Target& targetPumpkin(const Game& g) { return g._pumpkin; }
+    static const std::shared_ptr<platform::DisplayObject>& dyk(const Game& g) { return g._dyk; }
+    static const std::shared_ptr<framework::AudioSWF>& waterfall(const Game& g) { return g._waterfall; }
+    static const std::vector<std::shared_ptr<framework::BitmapShape>>& guideDots(const Game& g) {
+        return g._guideDots;
+    }
+    static const std::vector<std::shared_ptr<framework::BitmapShape>>& traceDots(const Game& g) {
+        return g._traceDots;
+    }
+    static int fullDrawFrame(const Game& g) { return g._archerFullDrawFrame; }
+    static int restFrame(const Game& g) { return g._archerNotDrawFrame; }
+};
+
+} // namespace game
 
 namespace bow_test {
 
 using game::BowAndArrowChallenge;
+using Probe = game::BowAndArrowProbe;
 
 // Turns of the archer ("upper", degrees) that strike each target near its middle height with a full
 // draw, on the placeholder art.
@@ -29,46 +70,32 @@ constexpr double AIM_FACTOID = 20;
 // A turn that sends the arrow over everything, to the end of the world.
 constexpr double AIM_OVER = 5;
 
-class BowAndArrowTest : public host_test::ChallengeHostTest {
+class BowAndArrowTest : public game_test::GameFixture<BowAndArrowChallenge> {
 protected:
     void SetUp() override {
         // The game rasterises its scenery when it builds.
         platform::Renderer::install();
-        ChallengeHostTest::SetUp();
-        game::Challenges::registerClass(BowAndArrowChallenge::ID,
-                                        [] { return std::make_shared<BowAndArrowChallenge>(); });
-    }
-    void TearDown() override {
-        ChallengeHostTest::TearDown();
-        game::Challenges::unregisterClass(BowAndArrowChallenge::ID);
+        GameFixture::SetUp();
     }
 
-    // The host on the archery game, its goals panel closed; the game plays at once (no countdown).
-    void startBow() {
-        framework::App::state().callScreen(
-            game::ScreenID::ERA_CHALLENGE,
-            platform::Value::object({{"challenge", BowAndArrowChallenge::ID}, {"era", "earlyamerica"}}));
-        ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == game::ScreenID::GAME_PANEL; }, 60));
-        press(game::PlaceholderGamePanel::PLAY);
-        ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 30));
-    }
+    // The running game (the fixture's `current`).
+    BowAndArrowChallenge& bow() { return current(); }
 
-    // The running game; a test that has none stops at once.
-    BowAndArrowChallenge& bow() const {
-        auto* game = host() ? dynamic_cast<BowAndArrowChallenge*>(host()->activeChallenge().get()) : nullptr;
-        if (!game)
-            throw std::logic_error("no archery game is running");
-        return *game;
+    // What the host reported of the run when it ended, from its "passed" on.
+    std::string reported() const {
+        const auto end = lastEnd();
+        const auto at = end.find(", passed");
+        return at == std::string::npos ? "" : end.substr(at);
     }
 
     // Presses are taken again once the camera has come home.
     void waitForCamera() {
-        ASSERT_TRUE(driver.stepUntil([&] { return !bow().panningHome(); }, 200));
+        ASSERT_TRUE(driver.stepUntil([&] { return !Probe::panningHome(bow()); }, 200));
     }
 
     // The middle of the archer's press area, on the stage.
-    platform::Point archerPoint() const {
-        const auto box = bow().archerHitArea()->getBounds(nullptr);
+    platform::Point archerPoint() {
+        const auto box = Probe::archerHitArea(bow())->getBounds(nullptr);
         return {box.x + box.width / 2, box.y + box.height / 2};
     }
 
@@ -87,7 +114,7 @@ protected:
         driver.pointerMove(from.x - pull.x, from.y - pull.y);
         driver.step();
         driver.pointerUp(from.x - pull.x, from.y - pull.y);
-        ASSERT_TRUE(driver.stepUntil([&] { return bow().arrowHit(); }, 300));
+        ASSERT_TRUE(driver.stepUntil([&] { return Probe::landed(bow()); }, 300));
     }
     // A full draw at a turn: a pull a little longer than the full draw needs, at the turn's angle.
     void shoot(double turn) {
@@ -101,15 +128,15 @@ protected:
         const auto from = archerPoint();
         driver.pointerDown(from.x, from.y);
         driver.pointerUp(from.x, from.y);
-        ASSERT_TRUE(driver.stepUntil([&] { return bow().arrowHit(); }, 300));
+        ASSERT_TRUE(driver.stepUntil([&] { return Probe::landed(bow()); }, 300));
     }
     // Waits the next arrow out (or the end of the game after the tenth).
     void awaitNextArrow() {
-        const int before = bow().currentArrow();
-        ASSERT_TRUE(driver.stepUntil([&] { return bow().currentArrow() != before; }, 100));
+        const int before = Probe::currentArrow(bow());
+        ASSERT_TRUE(driver.stepUntil([&] { return Probe::currentArrow(bow()) != before; }, 100));
     }
-    int score() const { return bow().scoreboard()->points_detail(); }
-    int arrowsLeft() const { return bow().scoreboard()->points_basic(); }
+    int score() { return Probe::scoreboard(bow())->points_detail(); }
+    int arrowsLeft() { return Probe::scoreboard(bow())->points_basic(); }
 };
 
 } // namespace bow_test

@@ -3,6 +3,7 @@
 #include "game/screens/challenge/ChallengeInfo.h"
 #include "platform/art/ArtContract.h"
 #include "platform/core/Random.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 
@@ -21,26 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path generatedApp() {
-    return fs::path(QUORVALE_GENERATED_DIR) / "app";
-}
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Everything the game and its end scene read from the art, with the frames and labels they play.
-platform::ArtContract fireContract() {
-    platform::ArtContract c;
-    for (const auto& need : StartFireChallenge::artNeeds()) {
-        c.clip(need.path);
-        if (*need.label)
-            c.labels(need.path, {need.label});
-    }
-    c.clip("scene/fire/drill/bow").clip("scene/fire/drill/bow_string").clip("scene/fire/drill/fire_glow");
+// The game's own contract, and what the art ships with besides: the clips above the parts it reads
+// and the frames its timelines play.
+platform::ArtContract shippedContract() {
+    platform::ArtContract c = StartFireChallenge::artContract();
     c.clip("payoff_success/mtn_front").clip("payoff_success/mtn_middle").clip("payoff_success/mtn_back");
     c.clip("payoff_success/sky");
     c.minFrames("scene/ground/factoid", 2).minFrames("payoff_success", 2).minFrames("payoff_fail", 2);
@@ -51,11 +36,23 @@ platform::ArtContract fireContract() {
     return c;
 }
 
+std::shared_ptr<MovieClip> clipAt(const platform::DisplayObjectContainer& root, std::string_view path) {
+    return root.findAs<MovieClip>(path);
+}
+
+// The contract's gaps in a root clip, in the form the game logs them.
+std::vector<std::string> gapsIn(platform::DisplayObject& root) {
+    std::vector<std::string> out;
+    for (const auto& gap : StartFireChallenge::artContract().gaps(root))
+        out.push_back(gap.shortForm());
+    return out;
+}
+
 } // namespace
 
 TEST(StartFireRecord, CarriesItsTitleGoalsAndFact) {
     const auto& info = StartFireChallenge::challengeInfo();
-    EXPECT_EQ(StartFireChallenge::id(), "startFire");
+    EXPECT_EQ(std::string(StartFireChallenge::ID), "startFire");
     EXPECT_EQ(info.headline(), "Start a Fire");
     EXPECT_EQ(info.instructions(), "Slide the bow back and forth to start a fire as fast as you can.");
     ASSERT_EQ(info.achievements().size(), 3u);
@@ -73,11 +70,11 @@ TEST(StartFireRecord, CarriesItsTitleGoalsAndFact) {
 TEST(StartFireArt, BothDefinitionsCarryEveryNameLabelAndFrameTheGameReads) {
     for (const char* definition : {"sd", "hd"}) {
         const fs::path file = generatedApp() / "assets" / definition / "challenges/StartFire.art";
-        EXPECT_THAT(fireContract().checkFile(file), IsEmpty()) << file;
+        EXPECT_THAT(shippedContract().checkFile(file), IsEmpty()) << file;
         auto package = platform::ArtPackage::load(file);
         ASSERT_TRUE(package);
         auto root = package->createRoot();
-        EXPECT_THAT(StartFireChallenge::missingArt(*root), IsEmpty());
+        EXPECT_THAT(gapsIn(*root), IsEmpty());
         // The particle containers start empty and the plume containers carry their depth as a scale.
         for (const char* container :
              {"scene/fire/drill/smoke", "scene/fire/drill/fire", "payoff_fail/fire/smoke"})
@@ -101,7 +98,8 @@ TEST(StartFireArt, TheAmbienceLoopsOnFrameTwoAndEverySoundIsThere) {
     ASSERT_TRUE(ambience);
     auto root = ambience->createRoot();
     EXPECT_GE(root->totalFrames(), 3);
-    EXPECT_THAT(readAll(audio / "StartFire_Ambience.art"), testing::HasSubstr("StartFire_Ambience.mp3"));
+    EXPECT_THAT(readWholeFile(audio / "StartFire_Ambience.art"),
+                testing::HasSubstr("StartFire_Ambience.mp3"));
     for (const char* file : {"StartFire_Rub01.mp3", "StartFire_Rub02.mp3", "StartFire_Rub03.mp3",
                              "StartFire_Rub04.mp3", "StartFire_SmokeFriction.mp3", "StartFire_Ignite.mp3",
                              "StartFire_Movie.mp3", "StartFire_Ambience.mp3"})
@@ -119,24 +117,40 @@ TEST(StartFireArt, AMissingPieceIsNamed) {
     const Row rows[] = {
         {"scene/fire", "drill", "scene/fire/drill"},
         {"payoff_success/sky", "clouds", "payoff_success/sky/clouds"},
-        {"payoff_fail/woman/head", "eye_right", "payoff_fail/woman/head/eye_right/pupil/pupil"},
+        {"payoff_fail/woman/head/eye_right/pupil", "pupil", "payoff_fail/woman/head/eye_right/pupil/pupil"},
+        {"scene/fire/drill", "bow", "scene/fire/drill/bow"},
     };
     for (const auto& row : rows) {
         auto root = package->createRoot();
         auto parent = clipAt(*root, row.parent);
         parent->removeChild(parent->getChildByName(row.child).get());
-        EXPECT_THAT(StartFireChallenge::missingArt(*root), testing::Contains(row.reported)) << row.child;
+        EXPECT_THAT(gapsIn(*root), testing::Contains(row.reported)) << row.child;
     }
     auto root = package->createRoot();
     clipAt(*root, "smoke_particles")->removeChildren();
-    EXPECT_THAT(StartFireChallenge::missingArt(*root), testing::ElementsAre("smoke_particles looks"));
+    EXPECT_THAT(gapsIn(*root), testing::ElementsAre("smoke_particles:1 children"));
 }
 
-TEST_F(StartFireGameTest, ArtWithoutItsDrillEndsTheRunAtOnceWithNoScore) {
+TEST(StartFireArt, ABowThatIsNoClipIsNamed) {
+    auto package = platform::ArtPackage::load(generatedApp() / "assets/sd/challenges/StartFire.art");
+    ASSERT_TRUE(package);
+    auto root = package->createRoot();
+    // A plain container in the bow's place, holding the bow's inner clip: the game turns the bow.
+    auto drill = clipAt(*root, "scene/fire/drill");
+    auto bow = clipAt(*drill, "bow");
+    auto holder = std::make_shared<platform::Sprite>();
+    holder->setName("bow");
+    holder->addChild(bow->getChildByName("bow"));
+    drill->addChildAt(holder, static_cast<std::size_t>(drill->getChildIndex(bow.get())));
+    drill->removeChild(bow.get());
+    EXPECT_THAT(gapsIn(*root), testing::ElementsAre("scene/fire/drill/bow:clip"));
+}
+
+TEST_F(StartFireTest, ArtWithoutItsDrillEndsTheRunAtOnceWithNoScore) {
     host_test::TempFolder folder;
     const fs::path art = folder.path() / "assets/sd/challenges/StartFire.art";
     fs::create_directories(art.parent_path());
-    std::string text = readAll(generatedApp() / "assets/sd/challenges/StartFire.art");
+    std::string text = readWholeFile(generatedApp() / "assets/sd/challenges/StartFire.art");
     const std::string drill = "\"name\": \"drill\"";
     ASSERT_NE(text.find(drill), std::string::npos);
     text.replace(text.find(drill), drill.size(), "\"name\": \"drill_gone\"");
@@ -144,7 +158,7 @@ TEST_F(StartFireGameTest, ArtWithoutItsDrillEndsTheRunAtOnceWithNoScore) {
     files.setFolder(platform::FileSystem::Root::Application, folder.path());
 
     build();
-    EXPECT_TRUE(fire->broken());
+    EXPECT_TRUE(fire->artBroken());
     EXPECT_TRUE(log.contains("[StartFireChallenge] missing 'scene/fire/drill'"));
     tick();
     ASSERT_TRUE(Voriri::challengeResult());
@@ -155,38 +169,37 @@ TEST_F(StartFireGameTest, ArtWithoutItsDrillEndsTheRunAtOnceWithNoScore) {
     EXPECT_EQ(Voriri::state(), ChallengeState::CLOSING);
 }
 
-TEST_F(StartFireGameTest, BuildsTheSceneUnderTheStopwatchAndTimeBarWithTheIntroPanAtItsStart) {
+TEST_F(StartFireTest, BuildsTheSceneUnderTheStopwatchAndTimeBarWithTheIntroPanAtItsStart) {
     build();
     ASSERT_EQ(fire->numChildren(), 4u);
-    EXPECT_EQ(fire->getChildAt(0), fire->scene());
-    EXPECT_EQ(fire->getChildAt(1), fire->snowflakeContainer());
-    EXPECT_EQ(fire->getChildAt(2), fire->stopwatch()->view);
-    EXPECT_EQ(fire->getChildAt(3), fire->challengeTimer());
+    EXPECT_EQ(fire->getChildAt(0), Probe::scene(*fire));
+    EXPECT_EQ(fire->getChildAt(1), Probe::snowflakeContainer(*fire));
+    EXPECT_EQ(fire->getChildAt(2), Probe::stopwatch(*fire).view);
+    EXPECT_EQ(fire->getChildAt(3), Probe::challengeTimer(*fire));
     // The design box is centred on the logical screen.
     const auto& screen = *framework::App::settings().screenDimensions;
-    EXPECT_DOUBLE_EQ(fire->scene()->x(), (screen.width - 1136) / 2);
-    EXPECT_DOUBLE_EQ(fire->scene()->y(), (screen.height - 768) / 2);
-    EXPECT_EQ(fire->heatThreshold(), 150);
+    EXPECT_DOUBLE_EQ(Probe::scene(*fire)->x(), (screen.width - 1136) / 2);
+    EXPECT_DOUBLE_EQ(Probe::scene(*fire)->y(), (screen.height - 768) / 2);
     EXPECT_EQ(Voriri::timeLimit(), 12);
     // Snow lies over the screen from the start; the flames, their glow and the smoke wait.
-    EXPECT_EQ(fire->snowflakes()->activeParticles.size(), 50u);
-    EXPECT_TRUE(fire->snowflakes()->active);
-    EXPECT_FALSE(fire->smoke()->active);
-    EXPECT_FALSE(fire->flames()->active);
+    EXPECT_EQ(Probe::snowflakes(*fire).activeParticles.size(), 50u);
+    EXPECT_TRUE(Probe::snowflakes(*fire).active);
+    EXPECT_FALSE(Probe::smoke(*fire).active);
+    EXPECT_FALSE(Probe::flames(*fire).active);
     EXPECT_EQ(part("fire/drill/fire")->alpha(), 0);
     EXPECT_EQ(part("fire/drill/fire_glow/glow")->alpha(), 0);
 
     tick(); // the first tick sets the pan's first frame
     EXPECT_DOUBLE_EQ(part("sky")->y(), -50 + 50 * (1 - std::pow(2, -10.0 / 120)));
     tick(200);
-    EXPECT_TRUE(fire->panSceneComplete());
+    EXPECT_TRUE(Probe::panSceneComplete(*fire));
     EXPECT_NEAR(part("sky")->y(), 0, 0.1);
     EXPECT_NEAR(part("ground")->y(), 88, 0.1);
     EXPECT_NEAR(part("ground")->scaleY(), 1, 0.001);
     EXPECT_NEAR(part("fire")->y(), 102, 0.1);
 }
 
-TEST_F(StartFireGameTest, TheFirstTickOpensTheRunAndNeverHeatsTheDrill) {
+TEST_F(StartFireTest, TheFirstTickOpensTheRunAndNeverHeatsTheDrill) {
     build();
     press();
     // The first of these ticks opens the run.
@@ -194,68 +207,68 @@ TEST_F(StartFireGameTest, TheFirstTickOpensTheRunAndNeverHeatsTheDrill) {
         bowTick();
     EXPECT_EQ(Voriri::state(), ChallengeState::PLAYING);
     // Eleven playing ticks of fast bowing: the opening tick added nothing.
-    EXPECT_NEAR(fire->heat(), 11 * StartFireChallenge::HEAT_STEP, 1e-9);
+    EXPECT_NEAR(Probe::heat(*fire), 11 * StartFireChallenge::HEAT_STEP, 1e-9);
 }
 
-TEST_F(StartFireGameTest, FastBowingLightsTheFireOnItsHundredAndSeventySeventhFastTick) {
+TEST_F(StartFireTest, FastBowingLightsTheFireOnItsHundredAndSeventySeventhFastTick) {
     buildPlaying();
     press();
     // Each tick measures the string's move since the last one, so the first from rest is slow.
     for (int i = 0; i < 177; ++i)
         bowTick();
-    EXPECT_NEAR(fire->heat(), 176 * 0.85, 1e-9);
-    EXPECT_TRUE(fire->smoke()->active);
-    EXPECT_EQ(fire->smokeSound()->volume(), 1);
+    EXPECT_NEAR(Probe::heat(*fire), 176 * 0.85, 1e-9);
+    EXPECT_TRUE(Probe::smoke(*fire).active);
+    EXPECT_EQ(Probe::smokeSound(*fire)->volume(), 1);
     EXPECT_EQ(Voriri::state(), ChallengeState::PLAYING);
-    PlayWatch ignite(fire->igniteSound());
+    PlayWatch ignite(Probe::igniteSound(*fire));
     bowTick();
     ignite.look();
     EXPECT_EQ(Voriri::state(), ChallengeState::PASSING);
-    EXPECT_TRUE(fire->flames()->active);
+    EXPECT_TRUE(Probe::flames(*fire).active);
     EXPECT_EQ(ignite.plays(), 1u);
     EXPECT_TRUE(framework::App::user()->hasAchievement(StartFireChallenge::GOAL_1));
     // The result waits for the end scene.
     EXPECT_FALSE(Voriri::challengeResult());
 }
 
-TEST_F(StartFireGameTest, HoldingStillLetsTheHeatFallBackToNothing) {
+TEST_F(StartFireTest, HoldingStillLetsTheHeatFallBackToNothing) {
     buildPlaying();
     press();
     for (int i = 0; i < 60; ++i)
         bowTick();
-    const double warm = fire->heat();
+    const double warm = Probe::heat(*fire);
     EXPECT_GT(warm, 40);
     // The pointer stays where it is: the string settles and the heat drains away, floored at 0.
     tick(200);
-    EXPECT_EQ(fire->heat(), 0);
-    EXPECT_FALSE(fire->smoke()->active);
-    EXPECT_EQ(fire->smokeSound()->volume(), 0);
+    EXPECT_EQ(Probe::heat(*fire), 0);
+    EXPECT_FALSE(Probe::smoke(*fire).active);
+    EXPECT_EQ(Probe::smokeSound(*fire)->volume(), 0);
     tick(400);
-    EXPECT_EQ(fire->heat(), 0);
+    EXPECT_EQ(Probe::heat(*fire), 0);
     EXPECT_EQ(Voriri::state(), ChallengeState::PLAYING);
 }
 
-TEST_F(StartFireGameTest, AReleasedBowSpringsBackAndItsFastReturnCountsAsBowing) {
+TEST_F(StartFireTest, AReleasedBowSpringsBackAndItsFastReturnCountsAsBowing) {
     buildPlaying();
     press();
     driver.pointerMove(centre().x + SWING, centre().y);
     tick(120);
-    ASSERT_EQ(fire->heat(), 0);
+    ASSERT_EQ(Probe::heat(*fire), 0);
     EXPECT_NEAR(part("fire/drill/bow_string/bow_string")->x(), SWING / 5, 0.01);
     driver.pointerUp(centre().x + SWING, centre().y);
-    EXPECT_FALSE(fire->draggingBow());
+    EXPECT_FALSE(Probe::draggingBow(*fire));
     // The first tick after the release still measures the settled string.
     tick(3);
-    EXPECT_NEAR(fire->heat(), 2 * 0.85, 1e-9);
+    EXPECT_NEAR(Probe::heat(*fire), 2 * 0.85, 1e-9);
     tick(120);
     EXPECT_NEAR(part("fire/drill/bow_string/bow_string")->x(), 0, 0.01);
     EXPECT_NEAR(part("fire/drill/bow/bow")->x(), 0, 0.01);
 }
 
-TEST_F(StartFireGameTest, ARubSoundsAtEveryTurnOfTheStringAndWhenItStartsFromRest) {
+TEST_F(StartFireTest, ARubSoundsAtEveryTurnOfTheStringAndWhenItStartsFromRest) {
     buildPlaying();
     std::vector<PlayWatch> rubs;
-    for (const auto& rub : fire->rubAudio())
+    for (const auto& rub : Probe::rubAudio(*fire))
         rubs.emplace_back(rub);
     ASSERT_EQ(rubs.size(), 4u);
     const auto count = [&] {
@@ -280,7 +293,7 @@ TEST_F(StartFireGameTest, ARubSoundsAtEveryTurnOfTheStringAndWhenItStartsFromRes
     EXPECT_EQ(count(), 6u); // settling in one direction is no turn
 }
 
-TEST_F(StartFireGameTest, ARubPlaysAtARandomVolumeFromAQuarterUpToFull) {
+TEST_F(StartFireTest, ARubPlaysAtARandomVolumeFromAQuarterUpToFull) {
     buildPlaying();
     press();
     {
@@ -288,15 +301,15 @@ TEST_F(StartFireGameTest, ARubPlaysAtARandomVolumeFromAQuarterUpToFull) {
         bowTick(); // from rest: no rub yet
         bowTick();
     }
-    EXPECT_TRUE(fire->rubAudio()[0]->isPlaying());
-    EXPECT_DOUBLE_EQ(fire->rubAudio()[0]->volume(), 0.25);
+    EXPECT_TRUE(Probe::rubAudio(*fire)[0]->isPlaying());
+    EXPECT_DOUBLE_EQ(Probe::rubAudio(*fire)[0]->volume(), 0.25);
     {
         platform::Random::Override highest([] { return 0.999; });
         for (int i = 0; i < SWING_TICKS; ++i)
             bowTick();
     }
-    EXPECT_TRUE(fire->rubAudio()[3]->isPlaying());
-    EXPECT_NEAR(fire->rubAudio()[3]->volume(), 0.25 + 0.999 * 0.75, 1e-9);
+    EXPECT_TRUE(Probe::rubAudio(*fire)[3]->isPlaying());
+    EXPECT_NEAR(Probe::rubAudio(*fire)[3]->volume(), 0.25 + 0.999 * 0.75, 1e-9);
 }
 
 struct DragRow {
@@ -306,7 +319,7 @@ struct DragRow {
     double scaleY, bowRotation;
 };
 
-class StartFireDragTest : public StartFireGameTest, public testing::WithParamInterface<DragRow> {};
+class StartFireDragTest : public StartFireTest, public testing::WithParamInterface<DragRow> {};
 
 TEST_P(StartFireDragTest, TheBowFollowsTheDragAndTheDrillLeansWithIt) {
     const auto& row = GetParam();
@@ -342,21 +355,21 @@ struct GoalRow {
     bool second, third;
 };
 
-class StartFireGoalTest : public StartFireGameTest, public testing::WithParamInterface<GoalRow> {};
+class StartFireGoalTest : public StartFireTest, public testing::WithParamInterface<GoalRow> {};
 
 TEST_P(StartFireGoalTest, QuickFiresEarnTheTimeGoalsUpToTheirBoundsInclusive) {
     const auto& row = GetParam();
     buildPlaying();
     press();
     // Bow until one more fast tick lights the fire.
-    for (int i = 0; i < 400 && fire->heat() + StartFireChallenge::HEAT_STEP <= 150; ++i)
+    for (int i = 0; i < 400 && Probe::heat(*fire) + StartFireChallenge::HEAT_STEP <= 150; ++i)
         bowTick();
     ASSERT_EQ(Voriri::state(), ChallengeState::PLAYING);
     // A turn of the pointer makes the next tick fast; the stopwatch then stands at the time under test.
     const auto string = part("fire/drill/bow_string/bow_string");
     driver.pointerMove(string->x() > 0 ? centre().x - SWING : centre().x + SWING, centre().y);
-    fire->stopwatch()->time = row.ms;
-    fire->stopwatch()->setPaused(true);
+    Probe::stopwatch(*fire).time = row.ms;
+    Probe::stopwatch(*fire).setPaused(true);
     tick();
     ASSERT_EQ(Voriri::state(), ChallengeState::PASSING);
     auto* user = framework::App::user();
@@ -370,22 +383,22 @@ INSTANTIATE_TEST_SUITE_P(Bounds, StartFireGoalTest,
                                          GoalRow{7001, true, false}, GoalRow{10000, true, false},
                                          GoalRow{10001, false, false}));
 
-TEST_F(StartFireGameTest, TheClockRunningOutWhilePlayingFailsWithTheTimesUpBanner) {
+TEST_F(StartFireTest, TheClockRunningOutWhilePlayingFailsWithTheTimesUpBanner) {
     buildPlaying();
     tick(12 * 60 + 59);
     EXPECT_EQ(Voriri::state(), ChallengeState::PLAYING);
     tick(3);
     EXPECT_EQ(Voriri::state(), ChallengeState::FAILING);
-    EXPECT_TRUE(fire->challengeTimer()->timesUp());
-    EXPECT_TRUE(fire->challengeTimer()->timesUpText()->visible());
+    EXPECT_TRUE(Probe::challengeTimer(*fire)->timesUp());
+    EXPECT_TRUE(Probe::challengeTimer(*fire)->timesUpText()->visible());
     // The bar keeps its last width and the banner stays until the end scene replaces the game.
-    const double width = fire->challengeTimer()->timeBar()->width();
+    const double width = Probe::challengeTimer(*fire)->timeBar()->width();
     tick(60);
-    EXPECT_DOUBLE_EQ(fire->challengeTimer()->timeBar()->width(), width);
-    EXPECT_EQ(fire->challengeTimer()->parent(), fire.get());
+    EXPECT_DOUBLE_EQ(Probe::challengeTimer(*fire)->timeBar()->width(), width);
+    EXPECT_EQ(Probe::challengeTimer(*fire)->parent(), fire.get());
 }
 
-TEST_F(StartFireGameTest, TheClockRunningOutAfterTheFireIsLitChangesNothing) {
+TEST_F(StartFireTest, TheClockRunningOutAfterTheFireIsLitChangesNothing) {
     buildPlaying();
     press();
     for (int i = 0; i < 300 && Voriri::state() == ChallengeState::PLAYING; ++i)
@@ -393,7 +406,7 @@ TEST_F(StartFireGameTest, TheClockRunningOutAfterTheFireIsLitChangesNothing) {
     ASSERT_EQ(Voriri::state(), ChallengeState::PASSING);
     Voriri::dispatch().dispatchEvent(ChallengeEvent(ChallengeEvent::TIMER_COMPLETE));
     EXPECT_EQ(Voriri::state(), ChallengeState::PASSING);
-    EXPECT_FALSE(fire->challengeTimer()->timesUp());
+    EXPECT_FALSE(Probe::challengeTimer(*fire)->timesUp());
 }
 
 struct EndRow {
@@ -401,7 +414,7 @@ struct EndRow {
     double seconds; // how long the end scene runs
 };
 
-class StartFireEndTest : public StartFireGameTest, public testing::WithParamInterface<EndRow> {};
+class StartFireEndTest : public StartFireTest, public testing::WithParamInterface<EndRow> {};
 
 TEST_P(StartFireEndTest, TheEndSceneReplacesTheGameTwoSecondsLaterStoresTheResultAndEndsTheRun) {
     const auto& row = GetParam();
@@ -416,16 +429,16 @@ TEST_P(StartFireEndTest, TheEndSceneReplacesTheGameTwoSecondsLaterStoresTheResul
     }
     const std::string ending = Voriri::state();
     ASSERT_EQ(ending, row.light ? ChallengeState::PASSING : ChallengeState::FAILING);
-    PlayWatch movie(fire->movieSound());
-    const int waited = fire->stopwatch()->time;
+    PlayWatch movie(Probe::movieSound(*fire));
+    const int waited = Probe::stopwatch(*fire).time;
     tick(119);
     movie.look();
     EXPECT_FALSE(Voriri::challengeResult());
-    EXPECT_FALSE(fire->payoff()->isOpen);
+    EXPECT_FALSE(Probe::payoff(*fire)->isOpen);
     EXPECT_EQ(movie.plays(), 0u);
     tick(2);
     movie.look();
-    ASSERT_TRUE(fire->payoff()->isOpen);
+    ASSERT_TRUE(Probe::payoff(*fire)->isOpen);
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_EQ(Voriri::challengeResult()->score, waited);
     EXPECT_EQ(Voriri::challengeResult()->unit, "SECONDS");
@@ -433,16 +446,16 @@ TEST_P(StartFireEndTest, TheEndSceneReplacesTheGameTwoSecondsLaterStoresTheResul
     EXPECT_TRUE(Voriri::challengeResult()->timeScore);
     EXPECT_EQ(movie.plays(), row.light ? 1u : 0u);
     if (row.light) {
-        EXPECT_FALSE(fire->smoke()->active);
-        EXPECT_EQ(fire->smokeSound()->volume(), 0);
+        EXPECT_FALSE(Probe::smoke(*fire).active);
+        EXPECT_EQ(Probe::smokeSound(*fire)->volume(), 0);
         EXPECT_NEAR(part("fire/drill/fire_glow/glow")->alpha(), 1, 0.01);
     }
     // Only the end scene and the snow above it remain.
     ASSERT_EQ(fire->numChildren(), 2u);
-    EXPECT_EQ(fire->getChildAt(0), fire->payoff());
-    EXPECT_EQ(fire->getChildAt(1), fire->snowflakeContainer());
-    EXPECT_EQ(fire->payoff()->passView()->visible(), row.light);
-    EXPECT_EQ(fire->payoff()->failView()->visible(), !row.light);
+    EXPECT_EQ(fire->getChildAt(0), Probe::payoff(*fire));
+    EXPECT_EQ(fire->getChildAt(1), Probe::snowflakeContainer(*fire));
+    EXPECT_EQ(Probe::payoff(*fire)->passView()->visible(), row.light);
+    EXPECT_EQ(Probe::payoff(*fire)->failView()->visible(), !row.light);
 
     const int endTicks = int(row.seconds * 60);
     tick(endTicks - 3);
@@ -453,59 +466,77 @@ TEST_P(StartFireEndTest, TheEndSceneReplacesTheGameTwoSecondsLaterStoresTheResul
 
 INSTANTIATE_TEST_SUITE_P(Endings, StartFireEndTest, testing::Values(EndRow{true, 5}, EndRow{false, 3.5}));
 
-TEST_F(StartFireGameTest, APauseStopsTheStopwatchAndIsNeverCounted) {
+TEST_F(StartFireTest, APauseStopsTheStopwatchAndIsNeverCounted) {
     buildPlaying();
     driver.step(6);
     tick();
-    const int before = fire->stopwatch()->time;
+    const int before = Probe::stopwatch(*fire).time;
     EXPECT_GT(before, 90);
     fire->setPaused(true);
     driver.step(120);
     fire->setPaused(false);
     driver.step();
     tick();
-    EXPECT_NEAR(fire->stopwatch()->time - before, 17, 1);
+    EXPECT_NEAR(Probe::stopwatch(*fire).time - before, 17, 1);
 }
 
-TEST_F(StartFireGameTest, APausedGameTakesNoPress) {
+TEST_F(StartFireTest, APauseLetsGoOfTheBowSoItSpringsBackOnceResumed) {
+    buildPlaying();
+    auto& stage = driver.stage();
+    const std::size_t releases = stage.listenerCount(platform::MouseEvent::MOUSE_UP);
+    press();
+    driver.pointerMove(centre().x + SWING, centre().y);
+    tick(60);
+    ASSERT_TRUE(Probe::draggingBow(*fire));
+    fire->setPaused(true);
+    EXPECT_FALSE(Probe::draggingBow(*fire));
+    EXPECT_EQ(stage.listenerCount(platform::MouseEvent::MOUSE_UP), releases);
+    fire->setPaused(false);
+    // The pointer still held off to the side moves nothing now.
+    tick(120);
+    EXPECT_NEAR(part("fire/drill/bow_string/bow_string")->x(), 0, 0.01);
+    driver.pointerUp(centre().x + SWING, centre().y);
+}
+
+TEST_F(StartFireTest, APausedGameTakesNoPress) {
     buildPlaying();
     fire->setPaused(true);
     press();
-    EXPECT_FALSE(fire->draggingBow());
+    EXPECT_FALSE(Probe::draggingBow(*fire));
     driver.pointerUp(centre().x, centre().y);
     fire->setPaused(false);
     press();
-    EXPECT_TRUE(fire->draggingBow());
+    EXPECT_TRUE(Probe::draggingBow(*fire));
 }
 
-TEST_F(StartFireGameTest, OnASlowDeviceTheSnowShowsOnlyInTheEndScene) {
+TEST_F(StartFireTest, OnASlowDeviceTheSnowShowsOnlyInTheEndScene) {
     framework::App::settings().slowDevice = true;
     buildPlaying();
-    EXPECT_EQ(fire->snowflakeContainer()->parent(), nullptr);
+    EXPECT_EQ(Probe::snowflakeContainer(*fire)->parent(), nullptr);
     while (Voriri::state() == ChallengeState::PLAYING)
         tick();
     tick(125);
-    ASSERT_TRUE(fire->payoff()->isOpen);
-    EXPECT_EQ(fire->snowflakeContainer()->parent(), fire.get());
+    ASSERT_TRUE(Probe::payoff(*fire)->isOpen);
+    EXPECT_EQ(Probe::snowflakeContainer(*fire)->parent(), fire.get());
 }
 
-TEST_F(StartFireGameTest, APressOnTheFactIconFindsTheFactAndGrabsTheBow) {
+TEST_F(StartFireTest, APressOnTheFactIconFindsTheFactAndGrabsTheBow) {
     buildPlaying();
     platform::Point point;
     ASSERT_TRUE(driver.pointOn(*part("ground/factoid"), point));
     driver.pointerDown(point.x, point.y);
-    EXPECT_TRUE(fire->draggingBow());
+    EXPECT_TRUE(Probe::draggingBow(*fire));
     EXPECT_TRUE(driver.stepUntil([] { return framework::App::user()->hasFact("startFire"); }, 60));
     EXPECT_EQ(part("ground/factoid"), nullptr); // collected: it left the scene
 }
 
-TEST_F(StartFireGameTest, DisposingMidDragLeavesNothingRegistered) {
+TEST_F(StartFireTest, DisposingMidDragLeavesNothingRegistered) {
     buildPlaying();
     auto& stage = driver.stage();
     const std::size_t releases = stage.listenerCount(platform::MouseEvent::MOUSE_UP);
     press();
     bowTick();
-    ASSERT_TRUE(fire->draggingBow());
+    ASSERT_TRUE(Probe::draggingBow(*fire));
     EXPECT_EQ(stage.listenerCount(platform::MouseEvent::MOUSE_UP), releases + 1);
     const auto token = part("ground/factoid");
 

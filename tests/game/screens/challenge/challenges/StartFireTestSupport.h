@@ -1,11 +1,11 @@
 #pragma once
 
-// Two small worlds for the fire-starting game. `StartFireGameTest` puts the game straight on the stage
-// and ticks it by hand in steps of exactly 1/60 s, opening the run as the host would; the stopwatch
-// only counts the frames the driver steps. `StartFireHostTest` runs it inside the real challenge host
-// from its goals panel to its result. Both use the generated placeholder art.
+// The fire-starting game under test, on the generated placeholder art. Alone, the game stands
+// straight on the stage and is ticked by hand in steps of exactly 1/60 s, opened as the host would
+// (the stopwatch only counts the frames the driver steps); through the host it is played from its
+// goals panel to its result. A way into the game's private state and a scripted bowing player.
 
-#include "../../ChallengeHostSupport.h"
+#include "support/GameFixture.h"
 
 #include "framework/media/BasicSound.h"
 #include "game/screens/challenge/ChallengeEvent.h"
@@ -21,26 +21,53 @@
 #include "platform/display/MovieClip.h"
 #include "platform/media/SoundChannel.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+
+namespace game {
+
+// The game's inner state, for tests only.
+struct StartFireChallengeProbe {
+    using Game = StartFireChallenge;
+    static Game::Phase phase(const Game& g) { return g._phase; }
+    static double heat(const Game& g) { return g._heat; }
+    // The player holds the bow.
+    static bool draggingBow(const Game& g) { return g.stageDrag.active(); }
+    static bool panSceneComplete(const Game& g) { return g._panSceneComplete; }
+    static const std::shared_ptr<platform::MovieClip>& scene(const Game& g) { return g._scene; }
+    static const std::shared_ptr<platform::MovieClip>& snowflakeContainer(const Game& g) {
+        return g._snowflakeContainer;
+    }
+    static const std::shared_ptr<StartTheFirePayoff>& payoff(const Game& g) { return g._payoff; }
+    static const std::shared_ptr<ChallengeTimer>& challengeTimer(const Game& g) { return g._challengeTimer; }
+    static ChallengeStopwatch& stopwatch(const Game& g) { return *g._stopwatch; }
+    static ParticleEmitter& smoke(const Game& g) { return *g._smoke; }
+    static ParticleEmitter& flames(const Game& g) { return *g._flames; }
+    static ParticleEmitter& snowflakes(const Game& g) { return *g._snowflakes; }
+    static const std::vector<std::shared_ptr<framework::BasicSound>>& rubAudio(const Game& g) {
+        return g._rubAudio;
+    }
+    static const std::shared_ptr<framework::BasicSound>& smokeSound(const Game& g) { return g._smokeSound; }
+    static const std::shared_ptr<framework::BasicSound>& igniteSound(const Game& g) { return g._igniteSound; }
+    static const std::shared_ptr<framework::BasicSound>& movieSound(const Game& g) { return g._movieSound; }
+};
+
+} // namespace game
 
 namespace fire_test {
 
 using game::ChallengeState;
 using game::StartFireChallenge;
 using game::Voriri;
+using Probe = game::StartFireChallengeProbe;
 
 constexpr double DT = 1.0 / 60;
 // The scripted bowing: the pointer swings this far either side of the press, turning every few ticks,
 // so that every tick moves the string well over the fast-bowing speed.
 constexpr double SWING = 300;
 constexpr int SWING_TICKS = 6;
-
-inline std::shared_ptr<platform::MovieClip> clipAt(const platform::DisplayObjectContainer& parent,
-                                                   std::string_view path) {
-    return std::dynamic_pointer_cast<platform::MovieClip>(parent.findByPath(path));
-}
 
 // The distinct channels a sound has played on while a test watched it.
 class PlayWatch {
@@ -58,19 +85,8 @@ private:
     std::set<std::shared_ptr<platform::SoundChannel>> _channels;
 };
 
-// The game alone on the stage, ticked by hand.
-class StartFireGameTest : public host_test::ChallengeHostTest {
+class StartFireTest : public game_test::GameFixture<StartFireChallenge> {
 protected:
-    void SetUp() override {
-        ChallengeHostTest::SetUp();
-        Voriri::init(StartFireChallenge::ID, game::EraID::EARLY_AMERICA);
-        auto ui = platform::ArtPackage::load(appFolder() / "assets/sd/ChallengeUI.art");
-        ASSERT_TRUE(ui);
-        uiRoot = ui->createRoot();
-        // As the host does: an opened run starts playing at once.
-        Voriri::dispatch().addEventListener(
-            game::ChallengeEvent::OPENED, [this](platform::Event&) { fire->startChallenge(); }, this);
-    }
     void TearDown() override {
         Voriri::dispatch().removeEventListenersOf(this);
         if (fire) {
@@ -78,13 +94,19 @@ protected:
             fire->dispose();
             fire.reset();
         }
-        ChallengeHostTest::TearDown();
+        GameFixture::TearDown();
     }
 
-    // Loads and builds the game on the stage, then opens it as the host does.
+    // Alone: loads and builds the game on the stage, then opens it as the host does; an opened run
+    // starts playing at once.
     void build() {
+        Voriri::init(StartFireChallenge::ID, game::EraID::EARLY_AMERICA);
+        auto ui = platform::ArtPackage::load(appFolder() / "assets/sd/ChallengeUI.art");
+        ASSERT_TRUE(ui);
+        Voriri::dispatch().addEventListener(
+            game::ChallengeEvent::OPENED, [this](platform::Event&) { fire->startChallenge(); }, this);
         fire = std::make_shared<StartFireChallenge>();
-        fire->uiLib = uiRoot;
+        fire->uiLib = ui->createRoot();
         driver.stage().addChild(fire);
         fire->init();
         ASSERT_TRUE(driver.stepUntil([&] { return Voriri::state() == ChallengeState::OPENING; }, 60));
@@ -104,6 +126,8 @@ protected:
     }
     // The stage point of the screen's centre, where the player presses.
     static platform::Point centre() { return {640, 400}; }
+    // The host's overlay buttons are pressed by label.
+    using GameFixture::press;
     void press() { driver.pointerDown(centre().x, centre().y); }
     // One tick of scripted bowing: the pointer swings to one side or the other, turning every few ticks.
     void bowTick() {
@@ -113,41 +137,11 @@ protected:
     }
     // A part of the play scene by its path.
     std::shared_ptr<platform::MovieClip> part(std::string_view path) const {
-        return clipAt(*fire->scene(), path);
+        return Probe::scene(*fire)->findAs<platform::MovieClip>(path);
     }
 
-    std::shared_ptr<platform::MovieClip> uiRoot;
-    std::shared_ptr<StartFireChallenge> fire;
-    int _swing = 0;
-};
-
-// The game inside the real host.
-class StartFireHostTest : public host_test::ChallengeHostTest {
-protected:
-    void SetUp() override {
-        ChallengeHostTest::SetUp();
-        game::Challenges::registerClass(StartFireChallenge::ID,
-                                        [] { return std::make_shared<StartFireChallenge>(); });
-    }
-
-    // From the era choice to the goals panel.
-    void openGoals() {
-        framework::App::state().callScreen(game::ScreenID::ERA_CHALLENGE,
-                                           platform::Value::object({{"challenge", StartFireChallenge::ID},
-                                                                    {"era", game::EraID::EARLY_AMERICA}}));
-        ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == game::ScreenID::GAME_PANEL; }, 60));
-    }
-    // Closes the goals panel and waits for play to resume (behind the countdown when the run is playing).
-    void play() {
-        openGoals();
-        press(game::PlaceholderGamePanel::PLAY);
-        ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 400));
-    }
-    std::shared_ptr<StartFireChallenge> fire() const {
-        return std::dynamic_pointer_cast<StartFireChallenge>(host()->activeChallenge());
-    }
-    static platform::Point centre() { return {640, 400}; }
-    // Scripted bowing from a press at the centre, frame by frame, until `done` or `frames` pass.
+    // Through the host: scripted bowing from a press at the centre, frame by frame, until `done` or
+    // `frames` pass.
     bool bowUntil(const std::function<bool()>& done, int frames) {
         driver.pointerDown(centre().x, centre().y);
         for (int i = 0; i < frames; ++i) {
@@ -162,6 +156,12 @@ protected:
     std::shared_ptr<game::User> storedProfile() const {
         return std::make_shared<game::User>(std::make_shared<framework::FileStorage>());
     }
+
+    // The game alone on the stage.
+    std::shared_ptr<StartFireChallenge> fire;
+
+private:
+    int _swing = 0;
 };
 
 } // namespace fire_test

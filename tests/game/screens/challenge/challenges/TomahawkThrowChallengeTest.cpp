@@ -1,4 +1,4 @@
-#include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
+#include "TomahawkThrowTestSupport.h"
 
 #include "game/screens/challenge/ChallengeInfo.h"
 #include "platform/art/ArtContract.h"
@@ -9,21 +9,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <numbers>
 
 using game::TomahawkThrowChallenge;
 using game::tomahawk::ParallaxScene;
+using tomahawk_test::Probe;
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr double PI = std::numbers::pi;
 constexpr double FRAME_S = 1.0 / 60;
-
-fs::path generated(const std::string& relative) {
-    return fs::path(QUORVALE_GENERATED_DIR) / "app" / relative;
-}
 
 // Points --------------------------------------------------------------------------------------
 
@@ -169,7 +164,6 @@ TEST(TomahawkParallaxScene, LayersKeepTheirPlaceAndSlideAgainstAFreeCamera) {
 TEST(TomahawkThrowRecord, HoldsTheTitleInstructionsFactAndGoalsInOrder) {
     const auto* info = TomahawkThrowChallenge::challengeInfo();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(TomahawkThrowChallenge::id(), "tomahawkThrow");
     EXPECT_EQ(info->id(), "tomahawkThrow");
     EXPECT_EQ(info->headline(), "Hit the Targets");
     EXPECT_EQ(info->instructions(), "Tap when the dot reaches the center of the crosshairs.");
@@ -205,15 +199,17 @@ platform::ArtContract tomahawkContract() {
 }
 
 TEST(TomahawkThrowArt, ThePlaceholderPackageCarriesEveryNameAndLabelInOrder) {
-    const auto file = generated("assets/sd/challenges/TomahawkThrow.art");
-    EXPECT_THAT(tomahawkContract().checkFile(file), testing::IsEmpty());
-    EXPECT_THAT(tomahawkContract().checkFile(generated("assets/hd/challenges/TomahawkThrow.art")),
-                testing::IsEmpty());
+    const auto file = generatedApp() / "assets/sd/challenges/TomahawkThrow.art";
+    for (const auto& definition : {file, generatedApp() / "assets/hd/challenges/TomahawkThrow.art"}) {
+        EXPECT_THAT(tomahawkContract().checkFile(definition), testing::IsEmpty()) << definition;
+        EXPECT_THAT(TomahawkThrowChallenge::artContract().checkFile(definition), testing::IsEmpty())
+            << definition;
+    }
 
     auto package = platform::ArtPackage::load(file);
     ASSERT_TRUE(package);
     auto root = package->createRoot();
-    EXPECT_THAT(TomahawkThrowChallenge::missingArt(root.get()), testing::IsEmpty());
+    EXPECT_THAT(Probe::tomahawksWithoutAnEnd(*root), testing::IsEmpty());
     auto foreground = root->getChildAs<platform::MovieClip>("foreground");
     ASSERT_TRUE(foreground);
     for (int n = 1; n <= 4; ++n) {
@@ -230,8 +226,16 @@ TEST(TomahawkThrowArt, ThePlaceholderPackageCarriesEveryNameAndLabelInOrder) {
 TEST(TomahawkThrowArt, TheAmbienceIsASoundPackageOfThreeFrames) {
     platform::ArtContract contract;
     contract.minFrames("", 3);
-    EXPECT_THAT(contract.checkFile(generated("assets/audio/challenges/WarDrum_Ambience.art")),
+    EXPECT_THAT(contract.checkFile(generatedApp() / "assets/audio/challenges/WarDrum_Ambience.art"),
                 testing::IsEmpty());
+}
+
+// The game's contract gaps, as its log lines name them.
+std::vector<std::string> gaps(platform::DisplayObject& root) {
+    std::vector<std::string> out;
+    for (const auto& gap : TomahawkThrowChallenge::artContract().gaps(root))
+        out.push_back(gap.shortForm());
+    return out;
 }
 
 TEST(TomahawkThrowArt, MissingNamesAndLabelsAreAllReported) {
@@ -250,12 +254,11 @@ TEST(TomahawkThrowArt, MissingNamesAndLabelsAreAllReported) {
         clip->setName(name);
         foreground->addChild(clip);
     }
-    const auto missing = TomahawkThrowChallenge::missingArt(root.get());
+    const auto missing = gaps(*root);
     EXPECT_THAT(missing, testing::IsSupersetOf({"frontMidground", "crosshairAimDot", "frontMidground/factoid",
-                                                "foreground/targetPumpkin", "foreground/tomahawk1/intro",
-                                                "foreground/tomahawk4/ground_hit"}));
+                                                "foreground/targetPumpkin", "foreground/tomahawk1:intro",
+                                                "foreground/tomahawk4:ground_hit"}));
     EXPECT_THAT(missing, testing::Not(testing::Contains("foreground/targetPot")));
-    EXPECT_THAT(TomahawkThrowChallenge::missingArt(nullptr), testing::ElementsAre("lib"));
 }
 
 TEST(TomahawkThrowArt, TomahawkLabelsOutOfOrderOrWithoutAFrameAfterTheGroundHitAreReported) {
@@ -271,9 +274,13 @@ TEST(TomahawkThrowArt, TomahawkLabelsOutOfOrderOrWithoutAFrameAfterTheGroundHitA
     std::string error;
     auto package = platform::ArtPackage::fromBytes(bytes, "broken.art", &error);
     ASSERT_TRUE(package) << error;
-    const auto missing = TomahawkThrowChallenge::missingArt(package->createRoot().get());
-    EXPECT_THAT(missing, testing::IsSupersetOf({"foreground/tomahawk1 order", "foreground/tomahawk2 order"}));
-    EXPECT_THAT(missing, testing::Not(testing::Contains(testing::HasSubstr("tomahawk1/"))));
+    const auto root = package->createRoot();
+    const auto missing = gaps(*root);
+    EXPECT_THAT(missing, testing::Contains("foreground/tomahawk2:idle")) << "idle comes before the intro";
+    EXPECT_THAT(missing, testing::Not(testing::Contains(testing::HasSubstr("tomahawk1"))));
+    // Ending on the ground hit is the one gap the contract cannot name; the game finds it itself.
+    EXPECT_THAT(Probe::tomahawksWithoutAnEnd(*root),
+                testing::ElementsAre("foreground/tomahawk1:frame after ground_hit"));
 }
 
 } // namespace

@@ -5,24 +5,24 @@
 
 #include "platform/art/ArtPackage.h"
 #include "platform/display/MovieClip.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
 namespace grind_test {
 
 inline std::shared_ptr<platform::MovieClip> artRoot() {
-    static const auto package = platform::ArtPackage::load(std::filesystem::path(QUORVALE_GENERATED_DIR) /
-                                                           "app/assets/sd/challenges/GrindTheCorn.art");
+    static const auto package =
+        platform::ArtPackage::load(generatedApp() / "assets/sd/challenges/GrindTheCorn.art");
     EXPECT_TRUE(package);
     return package ? package->createRoot() : std::make_shared<platform::MovieClip>();
 }
 
 inline std::shared_ptr<platform::MovieClip> clipIn(const platform::MovieClip& root, std::string_view path) {
-    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(root.findByPath(path));
+    auto clip = root.findAs<platform::MovieClip>(path);
     EXPECT_TRUE(clip) << path;
     return clip;
 }

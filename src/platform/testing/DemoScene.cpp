@@ -1,4 +1,4 @@
-#include "platform/render/DemoScene.h"
+#include "platform/testing/DemoScene.h"
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapFilter.h"

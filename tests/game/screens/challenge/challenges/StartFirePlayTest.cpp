@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace fire_test;
 using game::PlaceholderFactDetails;
 using game::PlaceholderGamePanel;
@@ -15,22 +18,54 @@ using testing::HasSubstr;
 
 namespace {
 
-std::string lastEnd(const host_test::RecordingTracker& tracker) {
-    std::string last;
-    for (const auto& call : tracker.calls)
-        if (call.rfind("end Challenge: ", 0) == 0)
-            last = call;
-    return last;
+namespace fs = std::filesystem;
+
+// Mirrors `from` into `to` through symbolic links, writing `content` at `swapped` (a path under `from`)
+// instead of linking it.
+void mirrorWith(const fs::path& from, const fs::path& to, const fs::path& swapped,
+                const std::string& content) {
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const fs::path rel = fs::relative(entry.path(), from);
+        const auto target = to / rel.filename();
+        const auto inside = fs::relative(swapped, entry.path());
+        if (entry.path() == swapped)
+            std::ofstream(target, std::ios::binary) << content;
+        else if (entry.is_directory() && !inside.empty() && *inside.begin() != "..") {
+            fs::create_directory(target);
+            mirrorWith(entry.path(), target, swapped, content);
+        } else
+            fs::create_symlink(entry.path(), target);
+    }
 }
 
 } // namespace
 
-TEST_F(StartFireHostTest, APlayerWhoBowsFastLightsTheFireAndEarnsEveryGoal) {
-    play();
-    auto game = fire();
+TEST_F(StartFireTest, ArtWithoutItsDrillEndsTheRunThroughTheHostFailedWithNoPoints) {
+    const fs::path art = appFolder() / "assets/sd/challenges/StartFire.art";
+    std::string text = readWholeFile(art);
+    const std::string drill = "\"name\": \"drill\"";
+    ASSERT_NE(text.find(drill), std::string::npos);
+    text.replace(text.find(drill), drill.size(), "\"name\": \"drill_gone\"");
+    host_test::TempFolder folder;
+    mirrorWith(appFolder(), folder.path(), art, text);
+    files.setFolder(platform::FileSystem::Root::Application, folder.path());
+
+    openGame();
+    EXPECT_TRUE(log.contains("[StartFireChallenge] missing 'scene/fire/drill'"));
+    press(PlaceholderGamePanel::PLAY);
+    ASSERT_TRUE(runToResult(400)) << testing::PrintToString(log.lines());
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_EQ(Voriri::challengeResult()->score, 0);
+    EXPECT_FALSE(Voriri::challengeResult()->passed);
+    EXPECT_THAT(lastEnd(), HasSubstr("passed: false, new_achievements: 0"));
+}
+
+TEST_F(StartFireTest, APlayerWhoBowsFastLightsTheFireAndEarnsEveryGoal) {
+    playGame();
+    auto game = running();
     ASSERT_TRUE(game);
     ASSERT_EQ(Voriri::state(), ChallengeState::PLAYING);
-    PlayWatch ignite(game->igniteSound());
+    PlayWatch ignite(Probe::igniteSound(*game));
     ASSERT_TRUE(bowUntil(
         [&] {
             ignite.look();
@@ -41,7 +76,7 @@ TEST_F(StartFireHostTest, APlayerWhoBowsFastLightsTheFireAndEarnsEveryGoal) {
     driver.pointerUp(centre().x, centre().y);
     EXPECT_EQ(Voriri::state(), ChallengeState::PASSING);
     EXPECT_EQ(ignite.plays(), 1u);
-    const int litAt = game->stopwatch()->time;
+    const int litAt = Probe::stopwatch(*game).time;
     EXPECT_GT(litAt, 2900);
     EXPECT_LE(litAt, 7000);
     for (const char* goal : {"sfc_g1", "sfc_g2", "sfc_g3"})
@@ -49,14 +84,14 @@ TEST_F(StartFireHostTest, APlayerWhoBowsFastLightsTheFireAndEarnsEveryGoal) {
     EXPECT_TRUE(log.contains("NEW ACHIEVEMENT!: sfc_g3"));
 
     // Two seconds later the mountains send up their smoke signals.
-    PlayWatch movie(game->movieSound());
+    PlayWatch movie(Probe::movieSound(*game));
     ASSERT_TRUE(driver.stepUntil(
         [&] {
             movie.look();
-            return game->payoff()->isOpen;
+            return Probe::payoff(*game)->isOpen;
         },
         150));
-    EXPECT_TRUE(game->payoff()->passView()->visible());
+    EXPECT_TRUE(Probe::payoff(*game)->passView()->visible());
     EXPECT_EQ(movie.plays(), 1u);
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_EQ(Voriri::challengeResult()->score, litAt);
@@ -67,7 +102,7 @@ TEST_F(StartFireHostTest, APlayerWhoBowsFastLightsTheFireAndEarnsEveryGoal) {
     // After the end scene the notices slide out and the fact card of the first run comes up.
     ASSERT_TRUE(runToResult(1500));
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
-    EXPECT_THAT(lastEnd(*tracker), HasSubstr("passed: true, new_achievements: 3, found_fact: false"));
+    EXPECT_THAT(lastEnd(), HasSubstr("passed: true, new_achievements: 3, found_fact: false"));
     auto stored = storedProfile();
     for (const char* goal : {"sfc_g1", "sfc_g2", "sfc_g3"})
         EXPECT_TRUE(stored->hasAchievement(goal)) << goal;
@@ -76,11 +111,11 @@ TEST_F(StartFireHostTest, APlayerWhoBowsFastLightsTheFireAndEarnsEveryGoal) {
 
 enum class Idle { NoPress, HeldStill, SlowDrag };
 
-class StartFireIdleTest : public StartFireHostTest, public testing::WithParamInterface<Idle> {};
+class StartFireIdleTest : public StartFireTest, public testing::WithParamInterface<Idle> {};
 
 TEST_P(StartFireIdleTest, APlayerWhoBowsTooSlowlyOrNotAtAllFailsWhenTheTimeIsUp) {
-    play();
-    auto game = fire();
+    playGame();
+    auto game = running();
     ASSERT_TRUE(game);
     if (GetParam() != Idle::NoPress)
         driver.pointerDown(centre().x, centre().y);
@@ -91,17 +126,17 @@ TEST_P(StartFireIdleTest, APlayerWhoBowsTooSlowlyOrNotAtAllFailsWhenTheTimeIsUp)
         else
             driver.step();
         ++frames;
-        ASSERT_LT(game->heat(), 20);
+        ASSERT_LT(Probe::heat(*game), 20);
     }
     EXPECT_EQ(Voriri::state(), ChallengeState::FAILING);
     // The clock runs out after 13 s of unpaused play.
     EXPECT_NEAR(frames, 13 * 60, 20);
     EXPECT_TRUE(log.contains("TIME UP!"));
-    EXPECT_TRUE(game->challengeTimer()->timesUp());
-    EXPECT_TRUE(game->challengeTimer()->timesUpText()->visible());
+    EXPECT_TRUE(Probe::challengeTimer(*game)->timesUp());
+    EXPECT_TRUE(Probe::challengeTimer(*game)->timesUpText()->visible());
 
-    ASSERT_TRUE(driver.stepUntil([&] { return game->payoff()->isOpen; }, 150));
-    EXPECT_TRUE(game->payoff()->failView()->visible());
+    ASSERT_TRUE(driver.stepUntil([&] { return Probe::payoff(*game)->isOpen; }, 150));
+    EXPECT_TRUE(Probe::payoff(*game)->failView()->visible());
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_FALSE(Voriri::challengeResult()->passed);
     EXPECT_EQ(Voriri::challengeResult()->unit, "SECONDS");
@@ -110,7 +145,7 @@ TEST_P(StartFireIdleTest, APlayerWhoBowsTooSlowlyOrNotAtAllFailsWhenTheTimeIsUp)
 
     ASSERT_TRUE(runToResult(400));
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
-    EXPECT_THAT(lastEnd(*tracker), HasSubstr("passed: false, new_achievements: 0"));
+    EXPECT_THAT(lastEnd(), HasSubstr("passed: false, new_achievements: 0"));
     for (const char* goal : {"sfc_g1", "sfc_g2", "sfc_g3"})
         EXPECT_FALSE(storedProfile()->hasAchievement(goal)) << goal;
 }
@@ -118,11 +153,11 @@ TEST_P(StartFireIdleTest, APlayerWhoBowsTooSlowlyOrNotAtAllFailsWhenTheTimeIsUp)
 INSTANTIATE_TEST_SUITE_P(Players, StartFireIdleTest,
                          testing::Values(Idle::NoPress, Idle::HeldStill, Idle::SlowDrag));
 
-TEST_F(StartFireHostTest, APlayerWhoPressesTheFactIconFindsTheFact) {
-    play();
-    auto game = fire();
+TEST_F(StartFireTest, APlayerWhoPressesTheFactIconFindsTheFact) {
+    playGame();
+    auto game = running();
     ASSERT_TRUE(game);
-    const auto icon = clipAt(*game->scene(), "ground/factoid");
+    const auto icon = Probe::scene(*game)->findAs<platform::MovieClip>("ground/factoid");
     ASSERT_TRUE(icon);
     ASSERT_TRUE(driver.tapOn(*icon));
     ASSERT_TRUE(driver.stepUntil([] { return framework::App::user()->hasFact("startFire"); }, 60));
@@ -131,63 +166,63 @@ TEST_F(StartFireHostTest, APlayerWhoPressesTheFactIconFindsTheFact) {
 
     ASSERT_TRUE(runToResult(1500));
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
-    EXPECT_THAT(lastEnd(*tracker), HasSubstr("found_fact: true"));
+    EXPECT_THAT(lastEnd(), HasSubstr("found_fact: true"));
     EXPECT_TRUE(storedProfile()->hasFact("startFire"));
 }
 
-TEST_F(StartFireHostTest, APlayerWhoHoldsTheFactAlreadyNeverSeesItsIconAndGetsTheScoreboard) {
+TEST_F(StartFireTest, APlayerWhoHoldsTheFactAlreadyNeverSeesItsIconAndGetsTheScoreboard) {
     framework::App::user()->addFact("startFire", false);
-    play();
-    EXPECT_FALSE(clipAt(*fire()->scene(), "ground/factoid")->visible());
+    playGame();
+    EXPECT_FALSE(Probe::scene(current())->findAs<platform::MovieClip>("ground/factoid")->visible());
     ASSERT_TRUE(runToResult(1500));
     EXPECT_EQ(overlayMode(), "scoreboard");
 }
 
-TEST_F(StartFireHostTest, PausedUnderTheMenuNothingMovesAndPlayResumesBehindTheCountdown) {
-    play();
-    auto game = fire();
+TEST_F(StartFireTest, PausedUnderTheMenuNothingMovesAndPlayResumesBehindTheCountdown) {
+    playGame();
+    auto game = running();
     ASSERT_TRUE(game);
     bowUntil([] { return false; }, 60);
     driver.pointerUp(centre().x, centre().y);
-    const double heat = game->heat();
+    const double heat = Probe::heat(*game);
     ASSERT_GT(heat, 20);
 
     framework::App::state().callOverlay(ScreenID::PAUSE);
     ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == ScreenID::PAUSE && host()->paused(); }, 10));
-    const int time = game->stopwatch()->time;
+    const int time = Probe::stopwatch(*game).time;
     const double clock = Voriri::timeRemaining;
     // The clock, the stopwatch and the heat stand still under the menu.
     driver.step(120);
-    EXPECT_EQ(game->stopwatch()->time, time);
+    EXPECT_EQ(Probe::stopwatch(*game).time, time);
     EXPECT_EQ(Voriri::timeRemaining, clock);
-    EXPECT_EQ(game->heat(), heat);
+    EXPECT_EQ(Probe::heat(*game), heat);
 
     press(PlaceholderPause::RESUME);
     ASSERT_TRUE(host()->countdown()->isStarted());
     // Behind the countdown the game is still paused, and no press reaches it.
     driver.pointerDown(centre().x, centre().y);
-    EXPECT_FALSE(game->draggingBow());
+    EXPECT_FALSE(Probe::draggingBow(*game));
     driver.pointerUp(centre().x, centre().y);
     driver.step(90);
     EXPECT_TRUE(host()->paused());
-    EXPECT_EQ(game->stopwatch()->time, time);
+    EXPECT_EQ(Probe::stopwatch(*game).time, time);
     ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 200));
 
     // Play goes on where it stopped, and the pause is never counted.
     const double resumedAt = driver.nowMs();
     ASSERT_TRUE(bowUntil([] { return Voriri::state() != ChallengeState::PLAYING; }, 600));
     EXPECT_EQ(Voriri::state(), ChallengeState::PASSING);
-    EXPECT_NEAR(game->stopwatch()->time - time, driver.nowMs() - resumedAt, 40);
+    EXPECT_NEAR(Probe::stopwatch(*game).time - time, driver.nowMs() - resumedAt, 40);
 }
 
-TEST_F(StartFireHostTest, QuittingMidDragDisposesTheGameAndLeavesNothingRegistered) {
-    play();
-    std::weak_ptr<StartFireChallenge> game = fire();
+TEST_F(StartFireTest, QuittingMidDragDisposesTheGameAndLeavesNothingRegistered) {
+    playGame();
+    std::weak_ptr<StartFireChallenge> game = running();
     auto& stage = driver.stage();
     const std::size_t releases = stage.listenerCount(platform::MouseEvent::MOUSE_UP);
     driver.pointerDown(centre().x, centre().y);
     driver.pointerMove(centre().x + SWING, centre().y);
-    ASSERT_TRUE(game.lock()->draggingBow());
+    ASSERT_TRUE(Probe::draggingBow(*game.lock()));
     EXPECT_EQ(stage.listenerCount(platform::MouseEvent::MOUSE_UP), releases + 1);
 
     framework::App::state().callOverlay(ScreenID::PAUSE);

@@ -1,33 +1,13 @@
 #pragma once
 
 #include "platform/core/Clock.h"
+#include "platform/events/InputEvent.h"
 
 #include <vector>
 
 namespace platform {
 
 class Stage;
-
-// Input and lifecycle events as the host reports them. Pointer positions are in device pixels.
-struct InputEvent {
-    enum class Kind {
-        PointerDown,
-        PointerMove,
-        PointerUp,
-        KeyDown,
-        KeyUp,
-        Activate,
-        Deactivate,
-        Resize,
-        Quit
-    };
-    Kind kind;
-    double x = 0;
-    double y = 0;
-    unsigned keyCode = 0;
-    int width = 0; // for Resize
-    int height = 0;
-};
 
 // The backend seam: the main loop asks its host for the time, the input of the frame, and a place
 // to present the finished frame. A window host and a headless host implement it; the game cannot

@@ -1,9 +1,9 @@
-#include "platform/device/SdlHost.h"
-#include "platform/core/MainLoop.h"
+#include "platform/host/SdlHost.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/host/MainLoop.h"
 #include "players/WindowPointer.h"
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "platform/core/MainLoop.h"
+#include "platform/host/MainLoop.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Timer.h"
@@ -10,22 +10,6 @@
 
 namespace platform {
 
-namespace {
-// Live loops in the order made; the current one is the newest still alive.
-std::vector<MainLoop*>& liveLoops() {
-    static std::vector<MainLoop*> loops;
-    return loops;
-}
-std::function<void(double)>& audioPump() {
-    static std::function<void(double)> pump;
-    return pump;
-}
-} // namespace
-
-void MainLoop::setAudioPump(std::function<void(double nowMs)> pump) {
-    audioPump() = std::move(pump);
-}
-
 void NativeApplication::exit(int code) {
     if (_exitCode)
         return;
@@ -34,32 +18,12 @@ void NativeApplication::exit(int code) {
 }
 
 MainLoop::MainLoop(Host& host, std::shared_ptr<Stage> stage)
-    : _host(host), _stage(std::move(stage)), _application(std::make_shared<NativeApplication>()) {
-    liveLoops().push_back(this);
-}
+    : RunLoop(host.clock()), _host(host), _stage(std::move(stage)),
+      _application(std::make_shared<NativeApplication>()), _running(_stage.get()) {}
 
 MainLoop::~MainLoop() {
-    std::erase(liveLoops(), this);
+    leave();
 }
-
-MainLoop* MainLoop::current() {
-    return liveLoops().empty() ? nullptr : liveLoops().back();
-}
-
-void MainLoop::guarded(const char* phase, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& ex) {
-        Log::write(std::string("Error: ") + ex.what() + " (during " + phase + ")");
-    } catch (...) {
-        Log::write(std::string("Error: unknown exception (during ") + phase + ")");
-    }
-}
-
-void MainLoop::post(std::function<void()> work) {
-    _queue.push_back(std::move(work));
-}
-
 void MainLoop::deliverInput(const InputEvent& e) {
     using K = InputEvent::Kind;
     switch (e.kind) {
@@ -67,6 +31,9 @@ void MainLoop::deliverInput(const InputEvent& e) {
     case K::PointerMove:
     case K::PointerUp:
         _stage->handlePointer(e.kind, e.x, e.y);
+        break;
+    case K::Wheel:
+        _stage->handleWheel(e.x, e.y, e.wheelSteps);
         break;
     case K::KeyDown:
     case K::KeyUp:
@@ -94,14 +61,9 @@ void MainLoop::runFrame() {
     for (const auto& e : _input)
         guarded("input", [&] { deliverInput(e); });
     guarded("timers", [&] { Timer::fireDue(clock().nowMs()); });
-    if (audioPump())
-        guarded("audio", [&] { audioPump()(clock().nowMs()); });
+    pumpAudio();
     // Only work queued before this point runs now; what it queues waits for the next frame.
-    for (std::size_t n = _queue.size(); n > 0 && !_queue.empty(); --n) {
-        auto work = std::move(_queue.front());
-        _queue.pop_front();
-        guarded("queued work", work);
-    }
+    runQueuedWork();
     guarded("clips", [] { MovieClip::advancePlayingClips(); });
     guarded("enterFrame", [] { EventDispatcher::broadcastEnterFrame(); });
     guarded("render", [&] { _host.present(*_stage); });

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Clock.h"
-#include "platform/core/Host.h"
 #include "platform/display/Point.h"
+#include "platform/host/Host.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
 

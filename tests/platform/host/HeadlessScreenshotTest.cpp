@@ -1,8 +1,8 @@
-#include "RenderTestSupport.h"
+#include "platform/render/RenderTestSupport.h"
 
 #include "platform/core/Log.h"
-#include "platform/render/DemoScene.h"
-#include "platform/render/OffscreenPresenter.h"
+#include "platform/host/OffscreenPresenter.h"
+#include "platform/testing/DemoScene.h"
 #include "platform/testing/HeadlessDriver.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "platform/device/SdlHost.h"
+#include "platform/host/SdlHost.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/MainLoop.h"
 #include "platform/display/Stage.h"
 #include "platform/events/KeyboardEvent.h"
+#include "platform/host/MainLoop.h"
 
 #include <SDL.h>
 
@@ -251,6 +251,17 @@ void SdlHost::translate(const SDL_Event& e, std::vector<InputEvent>& input) {
             break;
         addPointer(K::PointerMove, e.motion.x, e.motion.y, input);
         break;
+    case SDL_MOUSEWHEEL: {
+        // SDL counts notches away from the user as positive; a page scrolls the other way.
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0)
+            break;
+        const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        const Point p = windowToDevice(mx, my);
+        input.push_back({.kind = K::Wheel, .x = p.x, .y = p.y, .wheelSteps = -double(e.wheel.y * flip)});
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Clock.h"
-#include "platform/core/Host.h"
+#include "platform/host/Host.h"
 
 #include <functional>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "platform/render/OffscreenPresenter.h"
+#include "platform/host/OffscreenPresenter.h"
 
 #include "platform/core/Log.h"
 #include "platform/display/Stage.h"
-#include "platform/testing/HeadlessHost.h"
+#include "platform/host/HeadlessHost.h"
 
 #include <algorithm>
 

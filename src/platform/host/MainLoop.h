@@ -1,17 +1,16 @@
 #pragma once
 
-#include "platform/core/Host.h"
+#include "platform/core/RunLoop.h"
+#include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/host/Host.h"
 
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
-
-class Stage;
 
 // The runtime's application object: lifecycle events ("activate", "deactivate", "exiting") and the
 // request to exit.
@@ -44,8 +43,9 @@ private:
 //   5. playing clips advance one frame;
 //   6. "enterFrame" goes to its listeners in the order they were added;
 //   7. the stage is rendered and presented.
-// An exception that escapes any of these is logged and the loop goes on.
-class MainLoop {
+// An exception that escapes any of these is logged and the loop goes on. The layers below the host
+// see it as a `RunLoop` (its clock and its queue).
+class MainLoop final : public RunLoop {
 public:
     MainLoop(Host& host, std::shared_ptr<Stage> stage);
     ~MainLoop();
@@ -53,29 +53,17 @@ public:
     MainLoop& operator=(const MainLoop&) = delete;
 
     // The loop that is running now (the most recently created one still alive), or null.
-    static MainLoop* current();
+    static MainLoop* current() { return static_cast<MainLoop*>(RunLoop::current()); }
 
     void runFrame();
     // Runs frames until the application exits; returns its exit code.
     int run();
 
-    // Queues work that completes on a later frame, never inside the call that queued it.
-    void post(std::function<void()> work);
-    std::size_t pendingWork() const { return _queue.size(); }
-
-    Clock& clock() { return _host.clock(); }
     Host& host() { return _host; }
     Stage& stage() { return *_stage; }
     std::shared_ptr<Stage> stagePtr() { return _stage; }
     NativeApplication& application() { return *_application; }
     std::uint64_t frameCount() const { return _frameCount; }
-
-    // The mixer's hook, called once a frame with the clock's time (after timers, before queued work,
-    // so a sound that ends queues its end event for this very frame).
-    static void setAudioPump(std::function<void(double nowMs)> pump);
-
-    // Runs `work`, logging any exception that escapes it (the loop's error boundary).
-    static void guarded(const char* phase, const std::function<void()>& work);
 
 private:
     void deliverInput(const InputEvent& e);
@@ -83,9 +71,10 @@ private:
     Host& _host;
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<NativeApplication> _application;
-    std::deque<std::function<void()>> _queue;
     std::vector<InputEvent> _input;
     std::uint64_t _frameCount = 0;
+    // Declared last so that it goes first: the stage stops being the running one before it is released.
+    Stage::Running _running;
 };
 
 } // namespace platform
