@@ -1,8 +1,10 @@
 #include "players/Players.h"
 
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "players/PanelPlayer.h"
+#include "players/StartFirePlayers.h"
 #include "players/WarDrumPlayers.h"
 
 #include <utility>
@@ -28,7 +30,14 @@ struct GamePlayers {
 
 const std::vector<GamePlayers>& table() {
     using Aim = WarDrumPlayer::Aim;
+    using Bowing = StartFirePlayer::Bowing;
     static const std::vector<GamePlayers> games = {
+        {game::StartFireChallenge::ID,
+         {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
+          {Players::FAIL, "never touches the bow: the time runs out", maker<StartFirePlayer>(Bowing::None)},
+          {Players::FACT, "taps the fact icon on the ground", maker<StartFirePlayer>(Bowing::FactIcon)},
+          {"still", "holds the bow without moving it", maker<StartFirePlayer>(Bowing::HeldStill)},
+          {"slow", "drags the bow too slowly to make heat", maker<StartFirePlayer>(Bowing::Slow)}}},
         {game::WarDrumChallenge::ID,
          {{Players::PASS, "taps every dot in its hit ring", maker<WarDrumPlayer>(Aim::EveryDot)},
           {Players::FAIL, "never taps: no points", maker<WarDrumPlayer>(Aim::NoDot)},

@@ -3,6 +3,8 @@
 #include "framework/app/AbstractApp.h"
 #include "game/screens/EraChallenge.h"
 #include "game/screens/challenge/AbstractChallenge.h"
+#include "game/screens/challenge/ChallengeState.h"
+#include "game/screens/challenge/Voriri.h"
 
 #include <utility>
 
@@ -16,7 +18,8 @@ Turn Playthrough::turnOf(const framework::AbstractApp& app, platform::Stage& sta
     turn.nowMs = nowMs;
     if (auto host = std::dynamic_pointer_cast<game::EraChallenge>(app.currentScreen())) {
         turn.game = host->activeChallenge().get();
-        turn.playing = turn.game && !host->paused() && !app.currentOverlay();
+        turn.playing = turn.game && turn.game->active && !turn.game->paused() && !host->paused() &&
+                       !app.currentOverlay() && game::Voriri::state() == game::ChallengeState::PLAYING;
     }
     return turn;
 }

@@ -22,8 +22,9 @@ public:
     void frame(const framework::AbstractApp& app, platform::Stage& stage, double nowMs);
     int presses() const { return _pointer.presses(); }
 
-    // What a player sees of `app` now: the challenge host's game, in play while the host is not
-    // paused and no overlay is up.
+    // What a player sees of `app` now: the challenge host's game, in play while the run is playing,
+    // the game is shown, neither it nor the host is paused (as behind the countdown) and no overlay is
+    // up.
     static Turn turnOf(const framework::AbstractApp& app, platform::Stage& stage, double nowMs);
 
 private:

@@ -1,6 +1,7 @@
 // The table of players: each game's names, "continue" for every game, and the help text.
 
 #include "players/Players.h"
+#include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "players/PanelPlayer.h"
 
@@ -16,6 +17,8 @@ TEST(Players, AGameWithPlayersOffersThemByNameAfterThePanelPlayer) {
     EXPECT_EQ(Players::namesOf(game::WarDrumChallenge::ID), expected);
     for (const auto& name : expected)
         EXPECT_TRUE(Players::make(game::WarDrumChallenge::ID, name)) << name;
+    const std::vector<std::string> fire{"continue", "pass", "fail", "fact", "still", "slow"};
+    EXPECT_EQ(Players::namesOf(game::StartFireChallenge::ID), fire);
 }
 
 TEST(Players, AnUnknownNameOrAGameWithoutPlayersGivesNoneButThePanelPlayer) {

@@ -1,7 +1,9 @@
 // The desktop program with a scripted player: a headless run of a challenge from its goals panel to
-// its scoreboard stores what it scored; a player name the challenge does not have is refused.
+// its scoreboard stores what a passing run scored and nothing for a failed one; a player name the
+// challenge does not have is refused.
 
 #include "framework/util/storage/FileStorage.h"
+#include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "game/screens/gamepanel/BestScore.h"
 #include "game/user/User.h"
@@ -67,6 +69,24 @@ TEST_F(ProgramTest, APassingPlayerPlaysAChallengeHeadlessToItsScoreboardAndItsBe
     EXPECT_NE(o.output.find("CHALLENGE COMPLETE: 324 Points passed"), std::string::npos) << o.output;
     EXPECT_TRUE(fs::exists(shot()));
     EXPECT_EQ(storedBest(game::WarDrumChallenge::ID), 324);
+}
+
+TEST_F(ProgramTest, APassingPlayerLightsTheFireInTwentySecondsOfFramesAndItsBestIsStored) {
+    const auto o = run("--headless --challenge startFire --player pass --frames 1200 --screenshot '" +
+                       shot().string() + "'");
+    ASSERT_EQ(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find("PASSED: true"), std::string::npos) << o.output;
+    EXPECT_TRUE(fs::exists(shot()));
+    const auto best = storedBest(game::StartFireChallenge::ID);
+    ASSERT_TRUE(best);
+    EXPECT_GT(*best, 0);
+}
+
+TEST_F(ProgramTest, AFailingPlayerReachesTheScoreboardOfAFailedRunAndNoBestIsStored) {
+    const auto o = run("--headless --challenge startFire --player fail --frames 2400");
+    ASSERT_EQ(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find("PASSED: false"), std::string::npos) << "the scoreboard came up\n" << o.output;
+    EXPECT_FALSE(storedBest(game::StartFireChallenge::ID));
 }
 
 TEST_F(ProgramTest, APlayerTheChallengeDoesNotHaveIsRefusedWithTheNamesItHas) {

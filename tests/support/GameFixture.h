@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,14 +70,29 @@ protected:
         player.play(players::Playthrough::turnOf(*app, driver.stage(), driver.nowMs()), pointer);
         driver.step();
     }
+    // The game's library player `name`.
+    std::unique_ptr<players::Player> player(std::string_view name) {
+        auto p = players::Players::make(Game::ID, name);
+        EXPECT_TRUE(p) << Game::ID << " has no player " << name;
+        return p;
+    }
+    // Plays with `player` until `done` holds or `frames` frames pass; whether it held.
+    bool playUntil(players::Player& player, const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done())
+                return true;
+            playFrame(player);
+        }
+        return done();
+    }
     // Plays with the game's library player `name` until the result overlay or `frames` frames; the
     // presses it made.
     int playWith(std::string_view name, int frames = 3200) {
-        auto player = players::Players::make(Game::ID, name);
-        EXPECT_TRUE(player) << Game::ID << " has no player " << name;
+        auto p = player(name);
         const int before = pointer.presses();
-        for (int i = 0; player && i < frames && !atResult(); ++i)
-            playFrame(*player);
+        if (p)
+            playUntil(
+                *p, [&] { return atResult(); }, frames);
         return pointer.presses() - before;
     }
 
