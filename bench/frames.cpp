@@ -1,8 +1,9 @@
 // Frame cost of every screen and mini-game of the whole game, headless on the default device: each
 // scene is brought up through the request state, warmed up, then run for a fixed scripted span while
 // every frame is timed on a steady clock, the main loop's frame (tick) and the drawing of the stage
-// into a canvas of its size (render) apart. Prints a table and writes the same figures as CSV. The
-// start-up (to the first drawn frame and to the first screen) is measured in this process on a fresh
+// into a canvas of its size (render) apart. A mini-game is played by the players library's "pass"
+// player, and again by its "fail" player when it has one. Prints a table and writes the same figures as CSV.
+// The start-up (to the first drawn frame and to the first screen) is measured in this process on a fresh
 // storage folder, and, when the game program sits beside this one, also by bench/startup.py.
 //
 // Usage: bench_frames [--frames N] [--warmup N] [--seed S] [--out FILE] [--only TEXT] [--no-process-startup]
@@ -37,6 +38,9 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/testing/HeadlessDriver.h"
+#include "players/HostPointer.h"
+#include "players/Players.h"
+#include "players/Playthrough.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -224,7 +228,8 @@ struct StartupResult {
 enum class Script {
     Idle,     // no input: films, rolling credits, still screens
     Pager,    // slow drags and flings across the landscape, one way then back
-    Player,   // a mini-game's player: held swings, drags and taps in the play area
+    Player,   // a mini-game's named player from the players library
+    Generic,  // for a game without players of its own: held swings, drags and taps in the play area
     Follower, // the memory game's player: repeats each demonstrated sequence, so the run goes on
 };
 
@@ -319,11 +324,28 @@ public:
         measure(name, "overlay", Script::Idle);
     }
 
-    // A mini-game in its host: the goals panel (measured for the first game only), then the countdown,
-    // then the scripted player.
+    // A mini-game in its host, a row for each of its players ("pass", then "fail" where it has one:
+    // a failing run draws what a passing one never does), or one row with the generic script for a
+    // game without players. The goals panel is measured before the first row of the first game.
     void challenge(const std::string& id, bool measureGoals) {
+        const auto names = players::Players::namesOf(id);
+        bool first = true;
+        for (const char* name : {players::Players::PASS, players::Players::FAIL}) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                continue;
+            challengeRow(id, id + ": " + name, players::Players::make(id, name), measureGoals && first);
+            first = false;
+        }
+        if (first)
+            challengeRow(id, id + ": generic script", nullptr, measureGoals);
+    }
+
+    // One run of a mini-game: the goals panel (measured if asked), the countdown, then `player` (or
+    // the generic script when null).
+    void challengeRow(const std::string& id, const std::string& row, std::unique_ptr<players::Player> player,
+                      bool measureGoals) {
         const bool wantGoals = measureGoals && wanted("GamePanel");
-        if (!wanted(id) && !wantGoals)
+        if (!wanted(row) && !wantGoals)
             return;
         closeOverlays();
         // A request for the host while it is up is not a new screen: leave it for the title first.
@@ -337,17 +359,17 @@ public:
         if (!runUntil(
                 [&] { return host() && overlayName() == ScreenID::GAME_PANEL && !App::state().loading(); },
                 SCENE_LOAD_FRAMES)) {
-            skipped(id, "game", "its goals panel never came up (on " + screenName() + ")");
+            skipped(row, "game", "its goals panel never came up (on " + screenName() + ")");
             return;
         }
         if (wantGoals)
             measure("GamePanel: goals over " + id, "overlay", Script::Idle);
-        if (!wanted(id))
+        if (!wanted(row))
             return;
         App::state().closeOverlay();
         if (!runUntil([&] { return host() && !host()->paused() && overlayName().empty(); },
                       COUNTDOWN_FRAMES)) {
-            skipped(id, "game", "play never started");
+            skipped(row, "game", "play never started");
             return;
         }
         _pauseBox = std::nullopt;
@@ -356,8 +378,15 @@ public:
             _pauseBox = platform::Rectangle{box.x - PAUSE_MARGIN, box.y - PAUSE_MARGIN,
                                             box.width + 2 * PAUSE_MARGIN, box.height + 2 * PAUSE_MARGIN};
         }
-        measure(id, "game", id == game::ChallengeID::BLACKSMITH ? Script::Follower : Script::Player);
-        release();
+        if (player) {
+            _run = std::make_unique<players::Playthrough>(std::move(player), _finger);
+            measure(row, "game", Script::Player);
+            _run.reset();
+            _finger.letGo();
+        } else {
+            measure(row, "game", id == game::ChallengeID::BLACKSMITH ? Script::Follower : Script::Generic);
+            release();
+        }
     }
 
     const std::vector<SceneResult>& results() const { return _results; }
@@ -477,7 +506,9 @@ private:
         case Script::Pager:
             return pager(frameIndex);
         case Script::Player:
-            return player(frameIndex);
+            return _run->frame(*_app, _driver.stage(), _driver.nowMs());
+        case Script::Generic:
+            return generic(frameIndex);
         case Script::Follower:
             return follower(frameIndex);
         }
@@ -516,7 +547,7 @@ private:
     static constexpr long DRAG_END = 90;
     static constexpr long DRAG_FRAMES = 20;
     static constexpr long TAP_EVERY = 6;
-    void player(long frameIndex) {
+    void generic(long frameIndex) {
         if (_app->currentOverlay() || App::state().overlayID) {
             release();
             return;
@@ -651,6 +682,8 @@ private:
     platform::Point _target{0, 0};
     bool _held = false;
     std::optional<platform::Rectangle> _pauseBox;
+    players::HostPointer _finger{_driver.host()};
+    std::unique_ptr<players::Playthrough> _run;
 };
 
 // The process-level start-up of the game program beside this one, by bench/startup.py.
