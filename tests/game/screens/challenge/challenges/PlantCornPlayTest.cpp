@@ -1,8 +1,13 @@
 // Scripted players through the real host: one who tends four plots and harvests every ripe ear while
 // shooing pecking crows and eating gophers; one who does nothing; the fact found by the dig that
-// leaves one plot empty; a pause with a tool held and copies in flight; leaving mid-play.
+// leaves one plot empty; a pause with a tool held and copies in flight; leaving mid-play. With
+// QUORVALE_SHOTS set to a folder, the tending player leaves a picture of the field at 70 s there.
 
 #include "PlantCornTestSupport.h"
+
+#include "platform/host/OffscreenPresenter.h"
+
+#include <cstdlib>
 
 using namespace plant_corn_test;
 using game::ChallengeState;
@@ -99,6 +104,11 @@ TEST_F(PlantCornPlay, APlayerWhoTendsFourPlotsHarvestsThirtyEarsAndEarnsEveryGoa
             harvest20At = p.frame;
         if (g && harvest30At < 0 && Probe::points(*g) >= 30)
             harvest30At = p.frame;
+        if (const char* shots = std::getenv("QUORVALE_SHOTS");
+            shots && *shots && g && std::abs(Voriri::timeElapsed - 70) < 1.0 / 60) {
+            platform::OffscreenPresenter presenter(driver.host());
+            presenter.writePng(driver.stage(), std::filesystem::path(shots) / "plantCorn-play.png");
+        }
         if (!playOne(p))
             break;
     }
