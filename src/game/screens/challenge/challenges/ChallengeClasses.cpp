@@ -5,6 +5,7 @@
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
+#include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
@@ -20,6 +21,7 @@ void registerChallengeClasses() {
                               [] { return std::make_shared<BowAndArrowChallenge>(); });
     Challenges::registerClass(ChallengeID::GRIND_THE_CORN,
                               [] { return std::make_shared<GrindTheCornChallenge>(); });
+    Challenges::registerClass(ChallengeID::PLANT_CORN, [] { return std::make_shared<PlantCornChallenge>(); });
     Challenges::registerClass(ChallengeID::START_FIRE, [] { return std::make_shared<StartFireChallenge>(); });
     Challenges::registerClass(ChallengeID::TOMAHAWK_THROW,
                               [] { return std::make_shared<TomahawkThrowChallenge>(); });
