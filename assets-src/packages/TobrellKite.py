@@ -32,10 +32,7 @@ def sky(pkg):
     draw = []
     for colour, top in bands:
         draw += [fill(colour), rect(0, top, BG_WIDTH, BG_HEIGHT - top), end_fill()]
-    title = label_text(pkg, "bg.title", "Fly the kite into the lightning!", size=20, color="#c9d2e8",
-                       width=420, height=28)
-    return pkg.clip("Kite.bg", [child("", pkg.shape("Kite.bg.shape", draw)),
-                                child("", title, x=MID - 210, y=80)])
+    return pkg.clip("Kite.bg", [child("", pkg.shape("Kite.bg.shape", draw))])
 
 
 def trees(pkg):
@@ -128,10 +125,14 @@ def key_clip(pkg):
 
 
 def cloud(pkg, i, width):
-    puffs = lambda colour, alpha, grow: [fill(colour, alpha), ellipse(-grow, 30 - grow, width * 0.45 + 2 * grow, 70 + 2 * grow),
-                                         ellipse(width * 0.25 - grow, -grow, width * 0.5 + 2 * grow, 90 + 2 * grow),
-                                         ellipse(width * 0.55 - grow, 25 - grow, width * 0.45 + 2 * grow, 75 + 2 * grow),
-                                         rect(width * 0.1, 50, width * 0.8, 50), end_fill()]
+    def puffs(colour, alpha, grow):
+        # Each puff filled on its own, so their overlaps stay filled.
+        shapes = [ellipse(-grow, 30 - grow, width * 0.45 + 2 * grow, 70 + 2 * grow),
+                  ellipse(width * 0.25 - grow, -grow, width * 0.5 + 2 * grow, 90 + 2 * grow),
+                  ellipse(width * 0.55 - grow, 25 - grow, width * 0.45 + 2 * grow, 75 + 2 * grow),
+                  rect(width * 0.1, 50, width * 0.8, 50)]
+        return [cmd for shape in shapes for cmd in (fill(colour, alpha), shape, end_fill())]
+
     idle = pkg.clip(f"Cloud{i}.idle", [child("", pkg.shape(f"Cloud{i}.idle.shape", puffs("#5b6275", 1, 0)))])
     glow = pkg.clip(f"Cloud{i}.strike", [child("", pkg.shape(f"Cloud{i}.strike.shape",
                                                              puffs("#fff6b0", 0.8, 10)))])

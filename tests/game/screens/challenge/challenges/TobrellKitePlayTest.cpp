@@ -9,6 +9,10 @@
 #include "game/user/User.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/host/OffscreenPresenter.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace kite_test;
 using game::ChallengeState;
@@ -302,4 +306,32 @@ TEST_F(KiteTest, AGameLeftInTheMiddleOfAShockLeavesNothingRegistered) {
     driver.pointerMove(from.x + 90, from.y);
     driver.pointerUp(from.x + 90, from.y);
     driver.step(60);
+}
+
+TEST_F(KiteTest, MidPlayTheKiteCloudsAndDebrisAreOnTheScreen) {
+    playGame();
+    // Play on until a bolt is out and debris flies.
+    for (int i = 0; i < 40 && !atResult(); ++i) {
+        playStriker([] {}, 10);
+        auto g = running();
+        bool bolt = false;
+        for (const auto& cloud : Probe::clouds(*g))
+            bolt = bolt || cloud->lightningStrength() > 0.5;
+        if (bolt && Probe::inFlight(*g) >= 3)
+            break;
+    }
+    auto& g = current();
+    const platform::Rectangle screen{0, 0, double(driver.stage().stageWidth()),
+                                     double(driver.stage().stageHeight())};
+    EXPECT_TRUE(screen.intersects(Probe::kite(g).getBounds(nullptr)));
+    int cloudsShown = 0;
+    for (const auto& cloud : Probe::clouds(g))
+        cloudsShown += screen.intersects(cloud->getBounds(nullptr)) ? 1 : 0;
+    EXPECT_GE(cloudsShown, 2);
+    EXPECT_GE(Probe::inFlight(g), 3u);
+    // QUORVALE_SHOTS names a folder for a picture of the moment, to look at.
+    if (const char* folder = std::getenv("QUORVALE_SHOTS"); folder && *folder) {
+        platform::OffscreenPresenter presenter(driver.host());
+        EXPECT_TRUE(presenter.writePng(driver.stage(), std::filesystem::path(folder) / "flyKite.png"));
+    }
 }
