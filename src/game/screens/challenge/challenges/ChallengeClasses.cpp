@@ -7,6 +7,7 @@
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TobrellKiteChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 
@@ -23,6 +24,7 @@ void registerChallengeClasses() {
                               [] { return std::make_shared<GrindTheCornChallenge>(); });
     Challenges::registerClass(ChallengeID::PLANT_CORN, [] { return std::make_shared<PlantCornChallenge>(); });
     Challenges::registerClass(ChallengeID::START_FIRE, [] { return std::make_shared<StartFireChallenge>(); });
+    Challenges::registerClass(ChallengeID::FLY_KITE, [] { return std::make_shared<TobrellKiteChallenge>(); });
     Challenges::registerClass(ChallengeID::TOMAHAWK_THROW,
                               [] { return std::make_shared<TomahawkThrowChallenge>(); });
     Challenges::registerClass(ChallengeID::WAR_DRUM, [] { return std::make_shared<WarDrumChallenge>(); });
