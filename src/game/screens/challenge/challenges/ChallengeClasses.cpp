@@ -7,6 +7,7 @@
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
+#include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ void registerChallengeClasses() {
     Challenges::registerClass(ChallengeID::START_FIRE, [] { return std::make_shared<StartFireChallenge>(); });
     Challenges::registerClass(ChallengeID::TOMAHAWK_THROW,
                               [] { return std::make_shared<TomahawkThrowChallenge>(); });
+    Challenges::registerClass(ChallengeID::HASKWYN, [] { return std::make_shared<HaskwynChallenge>(); });
     Challenges::registerClass(ChallengeID::WAR_DRUM, [] { return std::make_shared<WarDrumChallenge>(); });
 }
 
