@@ -12,6 +12,9 @@ public:
     static constexpr double RELEASED_EARLY = -999999;
     // A fuse this short runs out on the next tick.
     static constexpr double AT_ONCE = 0.000001;
+    // What is left of a fuse after whole ticks that add up to it is rounding, not time: a 0.25 s
+    // hover at 60 ticks a second lasts 15 ticks, not 16.
+    static constexpr double ROUNDING = 1e-9;
 
     explicit JumpHold(double maxTime) : _maxTime(maxTime) {}
 
@@ -24,7 +27,7 @@ public:
         if (_fuse <= 0)
             return false;
         _fuse -= deltaTime;
-        return _fuse <= 0;
+        return _fuse <= ROUNDING;
     }
     void reset() { _fuse = 0; }
     double fuse() const { return _fuse; }
