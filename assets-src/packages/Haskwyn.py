@@ -217,11 +217,13 @@ def build(definition):
     pkg = Package(frame_rate=60)
     sky, back, ground = tiles(pkg)
     cloud = pkg.clip("Cloud", [child("", pkg.shape("cloud.look", [
-        fill("#3a4470", 0.8), ellipse(-90, -24, 180, 48), ellipse(-50, -50, 100, 60), end_fill()]))])
+        fill("#3a4470", 0.8), ellipse(-90, -24, 180, 48), end_fill(), fill("#3a4470", 0.8), ellipse(-50, -50, 100, 60),
+        end_fill()]))])
     tree = pkg.clip("BackTree", [child("", pkg.shape("backTree.look", [
         fill("#0e1a20"), rect(-8, -60, 16, 60), path("M -60 -50 L 0 -220 L 60 -50 Z"), end_fill()]))])
     bush = pkg.clip("Bush", [child("", pkg.shape("bush.look", [
-        fill("#1a3020"), ellipse(-50, -40, 100, 50), ellipse(-20, -56, 60, 40), end_fill()]))])
+        fill("#1a3020"), ellipse(-50, -40, 100, 50), end_fill(), fill("#1a3020"), ellipse(-20, -56, 60, 40),
+        end_fill()]))])
     tuft = pkg.clip("Tuft", [child("", pkg.shape("tuft.look", [
         line(3, "#2a4a1a")] + [path(f"M {x} 0 L {x + 8} -34") for x in range(-30, 31, 12)] + [no_line()]))])
     icon = pkg.clip("BellIcon", [child("", pkg.shape("bellIcon.look", [

@@ -7,6 +7,7 @@
 #include "game/user/User.h"
 #include "platform/events/Event.h"
 #include "platform/host/OffscreenPresenter.h"
+#include "platform/render/Renderer.h"
 
 #include <filesystem>
 #include <map>
@@ -96,4 +97,81 @@ TEST_F(HaskwynTest, ARiderWhoNeverJumpsCrashesAtTheFirstObstacleAndPassesWithNoB
         EXPECT_FALSE(user().hasAchievement(goal));
     EXPECT_FALSE(log.contains("NEW FACT FOUND!"));
     EXPECT_TRUE(log.contains("CHALLENGE COMPLETE: 0 Bells")) << testing::PrintToString(log.lines());
+}
+
+TEST_F(HaskwynTest, ARideKeptUpPastTheClockGoesOnUntilACrashEndsIt) {
+    playGame();
+    const int frames = 60 * 126;
+    // Ten bells, then only the obstacles: the obstacles come no closer together.
+    for (int frame = 0; frame < frames && running(); ++frame)
+        rideFrame(Probe::bells(current()) < 10);
+    ASSERT_TRUE(running()) << "the rider kept the ride up past 121 s";
+    EXPECT_TRUE(log.contains("CHALLENGE COMPLETE: none")) << "the clock ran out, with no result yet";
+    EXPECT_FALSE(Voriri::challengeResult());
+    EXPECT_EQ(Probe::phase(current()), HaskwynChallenge::Phase::Riding);
+    const int rung = Probe::bells(current());
+    EXPECT_GE(rung, 10);
+    // A crash still ends the ride, and scores it.
+    ASSERT_TRUE(runToResult(60 * 30));
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_GE(Voriri::challengeResult()->score, rung);
+    EXPECT_TRUE(Voriri::challengeResult()->passed);
+}
+
+TEST_F(HaskwynTest, APlayerHoldingTheFactSeesOnlyPlainBells) {
+    user().addFact(HaskwynChallenge::ID);
+    playGame();
+    int marked = 0;
+    for (int frame = 0; frame < 60 * 25 && running(); ++frame) {
+        rideFrame();
+        if (auto g = running())
+            for (const auto& bell : Probe::bellsOf(*g))
+                marked += Probe::showsFact(*bell);
+    }
+    ASSERT_TRUE(running());
+    EXPECT_GE(Probe::bellsPassed(current()), HaskwynChallenge::FACT_ON_BELL);
+    EXPECT_EQ(marked, 0);
+}
+
+TEST_F(HaskwynTest, APauseMidRideHoldsEverythingAndPlayResumesBehindTheCountdown) {
+    playGame();
+    for (int frame = 0; frame < 90; ++frame)
+        rideFrame();
+    auto& g = current();
+    auto gallop = Probe::gallop(g);
+    ASSERT_TRUE(gallop);
+    driver.pointerDown(pressPoint().x, pressPoint().y);
+    driver.step(3);
+    ASSERT_TRUE(Probe::runner(g).isJumping());
+    ASSERT_TRUE(driver.tapOn(*host()->pauseButton()->view));
+    ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == ScreenID::PAUSE; }, 30));
+    const double bellX = Probe::trackedBell(g)->x();
+    const int riderFrame = Probe::runner(g).view()->currentFrame();
+    const double hold = Probe::holdFuse(g);
+    driver.pointerUp(pressPoint().x, pressPoint().y);
+    driver.step(120);
+    EXPECT_EQ(Probe::trackedBell(g)->x(), bellX) << "the course stands";
+    EXPECT_EQ(Probe::runner(g).view()->currentFrame(), riderFrame) << "the rider stands";
+    EXPECT_EQ(Probe::holdFuse(g), hold) << "the fuses stand, and the release was not seen";
+    EXPECT_EQ(gallop->sound()->volume(), 0) << "the gallop is silent";
+
+    press(game::PlaceholderPause::RESUME);
+    EXPECT_TRUE(host()->paused()) << "behind the countdown";
+    ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 400));
+    EXPECT_EQ(gallop->sound()->volume(), 1);
+    driver.step(2);
+    EXPECT_LT(Probe::trackedBell(g)->x(), bellX) << "the course moves again";
+}
+
+TEST_F(HaskwynTest, AScreenshotMidRide) {
+    // The tile strips are rasters, drawn only with a renderer in place, as the game has.
+    platform::Renderer::install();
+    platform::OffscreenPresenter presenter(driver.host());
+    playGame();
+    for (int frame = 0; frame < 60 * 6 && running(); ++frame)
+        rideFrame();
+    ASSERT_TRUE(running());
+    const auto file = std::filesystem::temp_directory_path() / "haskwyn-mid-ride.png";
+    ASSERT_TRUE(presenter.writePng(driver.stage(), file));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
 }

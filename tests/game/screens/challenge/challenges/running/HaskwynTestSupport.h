@@ -6,6 +6,7 @@
 #include "support/GameFixture.h"
 
 #include "framework/display/Timeline.h"
+#include "framework/media/AudioSWF.h"
 #include "game/audio/AmbientSound.h"
 #include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
 #include "game/screens/challenge/challenges/running/Runner.h"
@@ -13,6 +14,8 @@
 #include "platform/core/Random.h"
 #include "platform/display/MovieClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -74,15 +77,16 @@ namespace haskwyn_test {
 using Probe = game::HaskwynChallengeProbe;
 using game::HaskwynChallenge;
 
-// Distances ahead of the rider, in course units: a held jump pressed from EARLIEST up to PRESS_TO
-// ahead of an obstacle clears it; one pressed at LATE_PRESS also clears a second obstacle up to
-// ONE_JUMP_GAP behind; a short jump at SHORT_PRESS lands in time for one from there to LONE_GAP.
-constexpr double EARLIEST = 112, LATE_PRESS = 125, SHORT_PRESS = 140, PRESS_TO = 300;
-constexpr double ONE_JUMP_GAP = 420, LONE_GAP = 1000;
-// An obstacle between these, ahead of a bell's press, would come down in its landing.
-constexpr double CLEARED_UP_TO = 450, NEXT_JUMP_FROM = 820;
-constexpr int HOLD_FRAMES = 20;
-constexpr std::uint64_t SEED = 33;
+// Distances ahead of the rider, in course units, and frames, as the placeholder rider's jump
+// gives them: pressed from EARLIEST ahead of an obstacle, a jump clears it; the rider comes down
+// past an obstacle REACH + HOVER_SPAN a frame of hover ahead at the press, and runs again after
+// LANDED + 1 a frame of hover; the course moves STEP a frame.
+constexpr double EARLIEST = 90, LATEST = 110, BELL_PRESS = 260, STEP = 1100.0 / 60;
+constexpr double REACH = 20 * STEP - 74, SAFE_AHEAD = 85;
+constexpr int LANDED = 22, MAX_HOVER = 15, TAKE_OFF = 11;
+// A seed whose course the scripted rider can ride well past the clock: three obstacles within one
+// jump's span of each other cannot all be cleared, and some seeds bring them.
+constexpr std::uint64_t SEED = 11;
 
 class HaskwynTest : public game_test::GameFixture<HaskwynChallenge> {
 protected:
@@ -107,10 +111,10 @@ protected:
         return best;
     }
 
-    // One frame of the scripted rider. Two obstacles close together are cleared by one late, held
-    // jump; further apart, by a short jump (let go in the take-off) and then another; a lone one by a
-    // held jump that rings a bell above it. With `bells`, the rider also jumps for a bell where no
-    // obstacle would come down in its landing.
+    // One frame of the scripted rider. It presses as late as is safe before the next obstacle and
+    // hovers just long enough to come down past every obstacle within one jump's reach, so it runs
+    // again in time for the next; with `bells`, it also jumps for a bell, hovering at its height,
+    // where no obstacle would come down in the landing.
     void rideFrame(bool bells = true) {
         auto g = running();
         if (!g || host()->paused())
@@ -119,20 +123,29 @@ protected:
             driver.pointerUp(pressPoint().x, pressPoint().y);
         auto& runner = Probe::runner(*g);
         if (_held == 0 && Probe::phase(*g) == HaskwynChallenge::Phase::Riding && !runner.isJumping()) {
-            const double first = nearest(*g, Probe::obstacles(*g), EARLIEST);
-            const double second = nearest(*g, Probe::obstacles(*g), first + 1);
-            const double gap = second - first;
+            std::vector<double> ahead;
+            for (const auto& o : Probe::obstacles(*g))
+                if (o->visible() && Probe::ahead(*g, *o) >= EARLIEST)
+                    ahead.push_back(Probe::ahead(*g, *o));
+            std::sort(ahead.begin(), ahead.end());
             const double bell = nearest(*g, Probe::bellsOf(*g), EARLIEST);
-            int hold = 0;
-            if (gap < ONE_JUMP_GAP ? first <= LATE_PRESS
-                : gap < LONE_GAP   ? first <= SHORT_PRESS
-                                   : first <= PRESS_TO)
-                hold = gap < ONE_JUMP_GAP || gap >= LONE_GAP ? HOLD_FRAMES : 1;
-            else if (bells && bell <= PRESS_TO && (first < CLEARED_UP_TO || first > NEXT_JUMP_FROM))
-                hold = HOLD_FRAMES;
-            if (hold > 0) {
+            const double reach = REACH + MAX_HOVER * STEP;
+            int hover = -1;
+            if (!ahead.empty() && ahead.front() <= LATEST) {
+                double last = ahead.front();
+                for (double d : ahead)
+                    if (d <= reach)
+                        last = d;
+                hover = std::clamp(static_cast<int>(std::ceil((last - REACH) / STEP)), 0, MAX_HOVER);
+            } else if (bells && bell <= BELL_PRESS) {
+                const double next = ahead.empty() ? std::numeric_limits<double>::infinity() : ahead.front();
+                if (next <= reach || next - (LANDED + MAX_HOVER + 1) * STEP >= SAFE_AHEAD)
+                    hover = MAX_HOVER;
+            }
+            if (hover >= 0) {
                 driver.pointerDown(pressPoint().x, pressPoint().y);
-                _held = hold;
+                // Let go in the take-off for no hover; else after the hover's frames.
+                _held = hover <= 1 ? 1 : TAKE_OFF + hover;
             }
         }
         driver.step();
