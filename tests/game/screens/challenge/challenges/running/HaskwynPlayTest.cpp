@@ -118,6 +118,17 @@ TEST_F(HaskwynTest, ARideKeptUpPastTheClockGoesOnUntilACrashEndsIt) {
     EXPECT_TRUE(Voriri::challengeResult()->passed);
 }
 
+TEST_F(HaskwynTest, TheFactPlayerRingsTheMarkedBellAndFindsTheFactInPlay) {
+    playGame();
+    auto fact = player(players::Players::FACT);
+    ASSERT_TRUE(playUntil(
+        *fact, [&] { return user().hasFact(HaskwynChallenge::ID); }, 60 * 40));
+    ASSERT_TRUE(running());
+    EXPECT_EQ(Probe::bells(current()), 1) << "the marked bell alone";
+    EXPECT_EQ(Probe::bellsPassed(current()), HaskwynChallenge::FACT_ON_BELL - 1);
+    EXPECT_TRUE(log.contains("NEW FACT FOUND!: haskwyn"));
+}
+
 TEST_F(HaskwynTest, APlayerHoldingTheFactSeesOnlyPlainBells) {
     user().addFact(HaskwynChallenge::ID);
     playGame();
@@ -140,6 +151,8 @@ TEST_F(HaskwynTest, APauseMidRideHoldsEverythingAndPlayResumesBehindTheCountdown
     auto& g = current();
     auto gallop = Probe::gallop(g);
     ASSERT_TRUE(gallop);
+    pointer.letGo();
+    driver.step(40);
     driver.pointerDown(pressPoint().x, pressPoint().y);
     driver.step(3);
     ASSERT_TRUE(Probe::runner(g).isJumping());

@@ -1,7 +1,6 @@
 #pragma once
 
-// The bell ride under test: a way into the ride's state and a scripted rider that presses the screen
-// when an obstacle (or, where it is safe, a bell) comes within a jump's reach.
+// The bell ride under test: a way into the ride's state, a seeded course and the library's riders.
 
 #include "support/GameFixture.h"
 
@@ -13,6 +12,7 @@
 #include "game/screens/challenge/challenges/ui/ChallengeScoreboard.h"
 #include "platform/core/Random.h"
 #include "platform/display/MovieClip.h"
+#include "players/Players.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,13 +77,6 @@ namespace haskwyn_test {
 using Probe = game::HaskwynChallengeProbe;
 using game::HaskwynChallenge;
 
-// Distances ahead of the rider, in course units, and frames, as the placeholder rider's jump
-// gives them: pressed from EARLIEST ahead of an obstacle, a jump clears it; the rider comes down
-// past an obstacle REACH + HOVER_SPAN a frame of hover ahead at the press, and runs again after
-// LANDED + 1 a frame of hover; the course moves STEP a frame.
-constexpr double EARLIEST = 90, LATEST = 110, BELL_PRESS = 260, STEP = 1100.0 / 60;
-constexpr double REACH = 20 * STEP - 74, SAFE_AHEAD = 85;
-constexpr int LANDED = 22, MAX_HOVER = 15, TAKE_OFF = 11;
 // A seed whose course the scripted rider can ride well past the clock: three obstacles within one
 // jump's span of each other cannot all be cleared, and some seeds bring them.
 constexpr std::uint64_t SEED = 11;
@@ -98,60 +91,17 @@ protected:
     // A point on the course well away from the pause button.
     platform::Point pressPoint() const { return {640, 520}; }
 
-    // The nearest visible object ahead, in course units (infinity when none).
-    static double nearest(const HaskwynChallenge& g, const game::RunningChallenge::Objects& objects,
-                          double from = 0) {
-        double best = std::numeric_limits<double>::infinity();
-        for (const auto& o : objects)
-            if (o->visible()) {
-                const double d = Probe::ahead(g, *o);
-                if (d >= from && d < best)
-                    best = d;
-            }
-        return best;
-    }
-
-    // One frame of the scripted rider. It presses as late as is safe before the next obstacle and
-    // hovers just long enough to come down past every obstacle within one jump's reach, so it runs
-    // again in time for the next; with `bells`, it also jumps for a bell, hovering at its height,
-    // where no obstacle would come down in the landing.
+    // One frame of the library's rider: jumping for bells too, or the obstacles alone (switched only
+    // between presses).
     void rideFrame(bool bells = true) {
-        auto g = running();
-        if (!g || host()->paused())
-            return driver.step();
-        if (_held > 0 && --_held == 0)
-            driver.pointerUp(pressPoint().x, pressPoint().y);
-        auto& runner = Probe::runner(*g);
-        if (_held == 0 && Probe::phase(*g) == HaskwynChallenge::Phase::Riding && !runner.isJumping()) {
-            std::vector<double> ahead;
-            for (const auto& o : Probe::obstacles(*g))
-                if (o->visible() && Probe::ahead(*g, *o) >= EARLIEST)
-                    ahead.push_back(Probe::ahead(*g, *o));
-            std::sort(ahead.begin(), ahead.end());
-            const double bell = nearest(*g, Probe::bellsOf(*g), EARLIEST);
-            const double reach = REACH + MAX_HOVER * STEP;
-            int hover = -1;
-            if (!ahead.empty() && ahead.front() <= LATEST) {
-                double last = ahead.front();
-                for (double d : ahead)
-                    if (d <= reach)
-                        last = d;
-                hover = std::clamp(static_cast<int>(std::ceil((last - REACH) / STEP)), 0, MAX_HOVER);
-            } else if (bells && bell <= BELL_PRESS) {
-                const double next = ahead.empty() ? std::numeric_limits<double>::infinity() : ahead.front();
-                if (next <= reach || next - (LANDED + MAX_HOVER + 1) * STEP >= SAFE_AHEAD)
-                    hover = MAX_HOVER;
-            }
-            if (hover >= 0) {
-                driver.pointerDown(pressPoint().x, pressPoint().y);
-                // Let go in the take-off for no hover; else after the hover's frames.
-                _held = hover <= 1 ? 1 : TAKE_OFF + hover;
-            }
-        }
-        driver.step();
+        if (!pointer.held())
+            _rider = bells ? _pass.get() : _obstacles.get();
+        playFrame(*_rider);
     }
 
-    int _held = 0;
+    std::unique_ptr<players::Player> _pass = player(players::Players::PASS);
+    std::unique_ptr<players::Player> _obstacles = player("obstacles");
+    players::Player* _rider = _pass.get();
 };
 
 } // namespace haskwyn_test
