@@ -3,6 +3,8 @@
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
+#include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
+#include "players/HaskwynPlayers.h"
 #include "players/PanelPlayer.h"
 #include "players/StartFirePlayers.h"
 #include "players/WarDrumPlayers.h"
@@ -42,6 +44,14 @@ const std::vector<GamePlayers>& table() {
          {{Players::PASS, "taps every dot in its hit ring", maker<WarDrumPlayer>(Aim::EveryDot)},
           {Players::FAIL, "never taps: no points", maker<WarDrumPlayer>(Aim::NoDot)},
           {Players::FACT, "taps only the dot that carries the fact", maker<WarDrumPlayer>(Aim::FactDot)}}},
+        {game::HaskwynChallenge::ID,
+         {{Players::PASS, "jumps every obstacle and every bell it safely can",
+           maker<HaskwynPlayer>(HaskwynPlayer::Aim::EveryBell)},
+          {Players::FAIL, "never jumps: the first obstacle ends the ride with no bells",
+           maker<HaskwynPlayer>(HaskwynPlayer::Aim::Never)},
+          {Players::FACT, "jumps the obstacles and the bell that shows the fact's mark",
+           maker<HaskwynPlayer>(HaskwynPlayer::Aim::FactBell)},
+          {"obstacles", "jumps the obstacles alone", maker<HaskwynPlayer>(HaskwynPlayer::Aim::NoBell)}}},
     };
     return games;
 }
