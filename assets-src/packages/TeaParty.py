@@ -13,7 +13,7 @@ from artkit import (Package, child, key, fill, end_fill, rect, round_rect, circl
 
 PATH = "challenges/TeaParty"
 W, H = 1136, 768
-REACH = 1400             # how far the harbour's pictures run past the origin sideways
+REACH = 820              # how far the harbour's pictures run past the origin sideways (a wide screen, turned)
 BACK_Y, MIDDLE_Y, FRONT_Y = 230, 285, 345   # the water strips' lines, far to near
 BULWARK_Y = 430          # the top of the ship's side, in front of the water
 TRACK_BACK_Y, TRACK_FRONT_Y = 565, 690
@@ -24,7 +24,7 @@ INK = "#1c140c"
 # The harbour --------------------------------------------------------------------------------------
 
 def sky(pkg):
-    draw = [fill("#9cc7e8"), rect(-REACH, -500, 2 * REACH, 1400), end_fill(),
+    draw = [fill("#9cc7e8"), rect(-REACH, -150, 2 * REACH, 420), end_fill(),
             fill("#c4def2"), rect(-REACH, 60, 2 * REACH, 200), end_fill(),
             fill("#ffffff", 0.85), ellipse(-420, 20, 180, 40), ellipse(-360, 6, 120, 36),
             ellipse(250, 50, 220, 44), ellipse(330, 34, 130, 36), end_fill()]
@@ -59,9 +59,10 @@ def docks(pkg):
     return pkg.clip("Harbour.docks", [child("", pkg.shape("Harbour.docks.shape", draw))])
 
 
-def strip(pkg, name, colour, crest):
+def strip(pkg, name, colour, crest, depth):
     waves = " ".join(f"Q {x + 30} -10 {x + 60} 0" for x in range(-REACH, REACH, 60))
-    draw = [fill(colour), path(f"M {-REACH} 0 {waves} L {REACH} 900 L {-REACH} 900 Z"), end_fill(),
+    # Deep enough to reach under the next strip, or the ship's side, however the harbour turns.
+    draw = [fill(colour), path(f"M {-REACH} 0 {waves} L {REACH} {depth} L {-REACH} {depth} Z"), end_fill(),
             line(3, crest, 0.8)]
     draw += [path(f"M {x} 22 Q {x + 25} 14 {x + 50} 22") for x in range(-REACH + 40, REACH, 170)]
     draw += [no_line()]
@@ -71,11 +72,11 @@ def strip(pkg, name, colour, crest):
 def water(pkg):
     empty = pkg.clip("Water.container")
     return pkg.clip("Harbour.water", [
-        child("back", strip(pkg, "back", "#4f87ad", "#cfe6f5"), y=BACK_Y),
+        child("back", strip(pkg, "back", "#4f87ad", "#cfe6f5", 150), y=BACK_Y),
         child("back_container", empty),
-        child("middle", strip(pkg, "middle", "#3b7099", "#cfe6f5"), y=MIDDLE_Y),
+        child("middle", strip(pkg, "middle", "#3b7099", "#cfe6f5", 160), y=MIDDLE_Y),
         child("middle_container", empty),
-        child("front", strip(pkg, "front", "#2a5c84", "#d8ecf8"), y=FRONT_Y),
+        child("front", strip(pkg, "front", "#2a5c84", "#d8ecf8", 230), y=FRONT_Y),
         child("front_container", empty),
     ])
 
@@ -90,9 +91,9 @@ def backdrop(pkg):
 def deck(pkg):
     draw = [line(3, INK), fill("#8a5a32"), rect(-REACH, BULWARK_Y, 2 * REACH, 60), end_fill(),
             fill("#6b4321"), rect(-REACH, BULWARK_Y - 12, 2 * REACH, 16), end_fill(),
-            fill("#c89b5f"), rect(-REACH, BULWARK_Y + 60, 2 * REACH, 800), end_fill(), no_line(),
+            fill("#c89b5f"), rect(-REACH, BULWARK_Y + 60, 2 * REACH, 560), end_fill(), no_line(),
             fill("#b78a52")]
-    draw += [rect(-REACH, y, 2 * REACH, 4) for y in range(BULWARK_Y + 100, 1300, 44)]
+    draw += [rect(-REACH, y, 2 * REACH, 4) for y in range(BULWARK_Y + 100, BULWARK_Y + 600, 44)]
     # The two deck tracks the crates slide along: a groove under each track's line.
     draw += [end_fill(), fill("#5a3a1c"), rect(-REACH, TRACK_BACK_Y, 2 * REACH, 10),
              rect(-REACH, TRACK_FRONT_Y, 2 * REACH, 10), end_fill()]
@@ -108,10 +109,10 @@ def deck(pkg):
 
 def crate_stack(pkg, sid, side):
     draw = [line(3, INK)]
-    for x, y in ((0, -90), (95, -90), (0, -180), (45, -270)):
-        left = x if side > 0 else -x - 90
-        draw += [fill("#9c6a38"), rect(left, y, 90, 90), end_fill(), fill("#7a4f28"),
-                 path(f"M {left} {y} L {left + 90} {y + 90} M {left + 90} {y} L {left} {y + 90}"), end_fill()]
+    for x, y in ((0, -70), (70, -70), (0, -140)):
+        left = x if side > 0 else -x - 70
+        draw += [fill("#9c6a38"), rect(left, y, 70, 70), end_fill(), fill("#7a4f28"),
+                 path(f"M {left} {y} L {left + 70} {y + 70} M {left + 70} {y} L {left} {y + 70}"), end_fill()]
     draw += [no_line()]
     return pkg.clip(sid, [child("", pkg.shape(sid + ".shape", draw))])
 
@@ -142,9 +143,12 @@ def splash(pkg):
 # The Redcoats' boat -------------------------------------------------------------------------------
 
 def factoid(pkg, sid):
-    coin = pkg.shape(sid + ".coin", [line(3, "#1d4f91"), fill("#3b7dd8"), circle(0, 0, 22), end_fill()])
-    mark = label_text(pkg, sid + ".mark", "?", size=26, color="#ffffff", width=44, height=36)
-    return pkg.clip(sid, [child("", coin), child("", mark, x=-22, y=-18)])
+    # A star on a blue coin: it reads the same when the boat is mirrored.
+    star = " ".join(f"{'M' if i == 0 else 'L'} {x} {y}" for i, (x, y) in enumerate(
+        ((0, -15), (4, -5), (14, -5), (6, 2), (9, 13), (0, 6), (-9, 13), (-6, 2), (-14, -5), (-4, -5)))) + " Z"
+    return pkg.clip(sid, [child("", pkg.shape(sid + ".coin", [
+        line(3, "#1d4f91"), fill("#3b7dd8"), circle(0, 0, 22), end_fill(), no_line(), fill("#ffffff"), path(star),
+        end_fill()]))])
 
 
 def hull(pkg, sid, badge):
@@ -177,7 +181,6 @@ def red_coat(pkg):
         child("", "RedCoat.boat.shape", rotation=180, y=-10), child("factoid", factoid(pkg, "RedCoat.crash.factoid"),
                                                                     x=-60, y=-60)])
     crash = pkg.clip("RedCoat.crash", [child("boat", crash_boat), child("", "Splash.drops", scale=0.8)])
-    caption = label_text(pkg, "RedCoat.caption", "Redcoats", size=16, color="#ffffff", width=120, height=22)
     last = ROW_FRAMES + HIT_FRAMES
     rowing = {"from": 1, "to": ROW_FRAMES}
     # The parts the code holds stand on every frame (a part that leaves the timeline and comes back
@@ -191,7 +194,6 @@ def red_coat(pkg):
         child("", "RedCoat.soldier", x=-10, y=-10, **rowing),
         child("head", head, keys=[key(1, x=-40, y=-96, visible=True), key(ROW_FRAMES + 1, x=-40, y=-96, visible=False)]),
         child("arm", arm, keys=[key(1, x=-40, y=-60, visible=True), key(ROW_FRAMES + 1, x=-40, y=-60, visible=False)]),
-        child("", caption, x=-130, y=-36, **rowing),
     ]
     for i, (x, y) in enumerate(((40, -40), (76, -40), (58, -68), (94, -68))):
         children.append(child(f"crate_{i}", slot, x=x, y=y))
