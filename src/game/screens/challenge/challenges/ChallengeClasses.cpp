@@ -7,6 +7,7 @@
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TeaPartyChallenge.h"
 #include "game/screens/challenge/challenges/TobrellKiteChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
@@ -26,6 +27,7 @@ void registerChallengeClasses() {
     Challenges::registerClass(ChallengeID::PLANT_CORN, [] { return std::make_shared<PlantCornChallenge>(); });
     Challenges::registerClass(ChallengeID::START_FIRE, [] { return std::make_shared<StartFireChallenge>(); });
     Challenges::registerClass(ChallengeID::FLY_KITE, [] { return std::make_shared<TobrellKiteChallenge>(); });
+    Challenges::registerClass(ChallengeID::TEA_PARTY, [] { return std::make_shared<TeaPartyChallenge>(); });
     Challenges::registerClass(ChallengeID::TOMAHAWK_THROW,
                               [] { return std::make_shared<TomahawkThrowChallenge>(); });
     Challenges::registerClass(ChallengeID::HASKWYN, [] { return std::make_shared<HaskwynChallenge>(); });
