@@ -1,8 +1,10 @@
 #include "players/Players.h"
 
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
+#include "players/GrindTheCornPlayers.h"
 #include "players/PanelPlayer.h"
 #include "players/StartFirePlayers.h"
 #include "players/WarDrumPlayers.h"
@@ -31,6 +33,7 @@ struct GamePlayers {
 const std::vector<GamePlayers>& table() {
     using Aim = WarDrumPlayer::Aim;
     using Bowing = StartFirePlayer::Bowing;
+    using Grinding = GrindTheCornPlayer::Grinding;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -42,6 +45,13 @@ const std::vector<GamePlayers>& table() {
          {{Players::PASS, "taps every dot in its hit ring", maker<WarDrumPlayer>(Aim::EveryDot)},
           {Players::FAIL, "never taps: no points", maker<WarDrumPlayer>(Aim::NoDot)},
           {Players::FACT, "taps only the dot that carries the fact", maker<WarDrumPlayer>(Aim::FactDot)}}},
+        {game::GrindTheCornChallenge::ID,
+         {{Players::PASS, "swipes the cob bare and rubs the stone, bowl after bowl",
+           maker<GrindTheCornPlayer>(Grinding::Bowls)},
+          {Players::FAIL, "does nothing: no corn cake when the time runs out",
+           maker<GrindTheCornPlayer>(Grinding::None)},
+          {Players::FACT, "taps the fact icon by the teepees",
+           maker<GrindTheCornPlayer>(Grinding::FactIcon)}}},
     };
     return games;
 }
