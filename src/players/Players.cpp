@@ -3,10 +3,12 @@
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "players/GrindTheCornPlayers.h"
 #include "players/PanelPlayer.h"
 #include "players/StartFirePlayers.h"
+#include "players/TomahawkThrowPlayers.h"
 #include "players/WarDrumPlayers.h"
 
 #include <utility>
@@ -34,6 +36,7 @@ const std::vector<GamePlayers>& table() {
     using Aim = WarDrumPlayer::Aim;
     using Bowing = StartFirePlayer::Bowing;
     using Grinding = GrindTheCornPlayer::Grinding;
+    using Throw = TomahawkThrowPlayer::Aim;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -52,6 +55,13 @@ const std::vector<GamePlayers>& table() {
            maker<GrindTheCornPlayer>(Grinding::None)},
           {Players::FACT, "taps the fact icon by the teepees",
            maker<GrindTheCornPlayer>(Grinding::FactIcon)}}},
+        {game::TomahawkThrowChallenge::ID,
+         {{Players::PASS, "throws as the dot crosses the crosshair's centre: four hits",
+           maker<TomahawkThrowPlayer>(Throw::OnCentre)},
+          {Players::FAIL, "throws while the dot is off the centre: four misses, no points",
+           maker<TomahawkThrowPlayer>(Throw::OffCentre)},
+          {Players::FACT, "taps the fact icon, then throws on the centre",
+           maker<TomahawkThrowPlayer>(Throw::FactIcon)}}},
     };
     return games;
 }
