@@ -1,10 +1,12 @@
 #include "players/Players.h"
 
+#include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
+#include "players/BowAndArrowPlayers.h"
 #include "players/GrindTheCornPlayers.h"
 #include "players/PanelPlayer.h"
 #include "players/StartFirePlayers.h"
@@ -23,6 +25,12 @@ public:
     void play(const Turn&, Pointer&) override {}
 };
 
+// The archery game's shots: a list of turns, and then shots without a pull up to the tenth arrow.
+std::function<std::unique_ptr<Player>()> archer(std::vector<BowAndArrowPlayer::Shot> shots) {
+    shots.resize(game::BowAndArrowChallenge::ARROW_COUNT, std::nullopt);
+    return [=] { return std::make_unique<BowAndArrowPlayer>(shots); };
+}
+
 template <class P, class... Args> std::function<std::unique_ptr<Player>()> maker(Args... args) {
     return [=] { return std::make_unique<P>(args...); };
 }
@@ -37,6 +45,7 @@ const std::vector<GamePlayers>& table() {
     using Bowing = StartFirePlayer::Bowing;
     using Grinding = GrindTheCornPlayer::Grinding;
     using Throw = TomahawkThrowPlayer::Aim;
+    using B = BowAndArrowPlayer;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -49,7 +58,7 @@ const std::vector<GamePlayers>& table() {
           {Players::FAIL, "never taps: no points", maker<WarDrumPlayer>(Aim::NoDot)},
           {Players::FACT, "taps only the dot that carries the fact", maker<WarDrumPlayer>(Aim::FactDot)}}},
         {game::GrindTheCornChallenge::ID,
-         {{Players::PASS, "swipes the cob bare and rubs the stone, bowl after bowl",
+         {{Players::PASS, "swipes the cob bare and rubs the stone: five bowls, then waits for the clock",
            maker<GrindTheCornPlayer>(Grinding::Bowls)},
           {Players::FAIL, "does nothing: no corn cake when the time runs out",
            maker<GrindTheCornPlayer>(Grinding::None)},
@@ -62,6 +71,13 @@ const std::vector<GamePlayers>& table() {
            maker<TomahawkThrowPlayer>(Throw::OffCentre)},
           {Players::FACT, "taps the fact icon, then throws on the centre",
            maker<TomahawkThrowPlayer>(Throw::FactIcon)}}},
+        {game::BowAndArrowChallenge::ID,
+         {{Players::PASS, "hits the log, the hide and the pumpkin twice, then shoots over everything",
+           archer({B::AIM_LOG, B::AIM_HIDE, B::AIM_PUMPKIN, B::AIM_PUMPKIN, B::AIM_OVER, B::AIM_OVER,
+                   B::AIM_OVER, B::AIM_OVER, B::AIM_OVER, B::AIM_OVER})},
+          {Players::FAIL, "never pulls: every arrow drops at the archer's feet, no points", archer({})},
+          {Players::FACT, "strikes the fact board, the log, the hide and the board again, then never pulls",
+           archer({B::AIM_FACTOID, B::AIM_LOG, B::AIM_HIDE, B::AIM_FACTOID})}}},
     };
     return games;
 }
