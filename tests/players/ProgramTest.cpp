@@ -133,4 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Games, ProgramGameRunTest,
                          testing::Values(GameRunRow{"grindCorn", "pass", 4800, true},
                                          GameRunRow{"grindCorn", "fail", 3600, false},
                                          GameRunRow{"tomahawkThrow", "pass", 3000, true},
-                                         GameRunRow{"bowAndArrow", "pass", 3000, true}));
+                                         GameRunRow{"bowAndArrow", "pass", 3000, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.challenge) + "_" + info.param.player;
+                         });

@@ -172,4 +172,5 @@ TEST_P(BowAndArrowWholeRun, TheArcherShootsAllTenArrowsAndTheRunPasses) {
 INSTANTIATE_TEST_SUITE_P(Players, BowAndArrowWholeRun,
                          testing::Values(WholeRunRow{players::Players::PASS, 850, false},
                                          WholeRunRow{players::Players::FAIL, 0, false},
-                                         WholeRunRow{players::Players::FACT, 350, true}));
+                                         WholeRunRow{players::Players::FACT, 350, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

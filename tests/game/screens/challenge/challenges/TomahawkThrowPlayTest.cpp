@@ -137,7 +137,8 @@ TEST_P(TomahawkThrowWholeRun, ThePlayerThrowsAtEveryTargetAndTheRunPasses) {
 INSTANTIATE_TEST_SUITE_P(Players, TomahawkThrowWholeRun,
                          testing::Values(WholeRunRow{players::Players::PASS, true, false},
                                          WholeRunRow{players::Players::FAIL, false, false},
-                                         WholeRunRow{players::Players::FACT, true, true}));
+                                         WholeRunRow{players::Players::FACT, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TomahawkThrowPlay, GoalsComeWithTheHitsThatEarnThemAndAMissTestsNone) {
     // The dot starts on the centre, so a tap on the first frame of aiming is a hit worth the maximum.
