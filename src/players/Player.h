@@ -2,9 +2,14 @@
 
 #include "platform/display/Point.h"
 
+#include <memory>
+#include <string_view>
+
 namespace platform {
+class DisplayObject;
+class DisplayObjectContainer;
 class Stage;
-}
+} // namespace platform
 namespace game {
 class AbstractChallenge;
 }
@@ -49,6 +54,11 @@ struct Turn {
     bool playing = false;
     double nowMs = 0;
 };
+
+// The first object called `name` under `root`, depth first, or null: an object a person finds on
+// screen wherever the art nests it.
+std::shared_ptr<platform::DisplayObject> findNamed(const platform::DisplayObjectContainer& root,
+                                                   std::string_view name);
 
 // A scripted player: once a frame, before it runs, it looks at the screen and moves the pointer as a
 // person would. It reads only what a person sees (where objects stand, which frame a clip shows) and

@@ -1,12 +1,18 @@
 #include "players/Players.h"
 
+#include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
+#include "players/BowAndArrowPlayers.h"
+#include "players/GrindTheCornPlayers.h"
 #include "players/HaskwynPlayers.h"
 #include "players/PanelPlayer.h"
 #include "players/StartFirePlayers.h"
+#include "players/TomahawkThrowPlayers.h"
 #include "players/WarDrumPlayers.h"
 
 #include <utility>
@@ -21,6 +27,12 @@ public:
     void play(const Turn&, Pointer&) override {}
 };
 
+// The archery game's shots: a list of turns, and then shots without a pull up to the tenth arrow.
+std::function<std::unique_ptr<Player>()> archer(std::vector<BowAndArrowPlayer::Shot> shots) {
+    shots.resize(game::BowAndArrowChallenge::ARROW_COUNT, std::nullopt);
+    return [=] { return std::make_unique<BowAndArrowPlayer>(shots); };
+}
+
 template <class P, class... Args> std::function<std::unique_ptr<Player>()> maker(Args... args) {
     return [=] { return std::make_unique<P>(args...); };
 }
@@ -33,6 +45,9 @@ struct GamePlayers {
 const std::vector<GamePlayers>& table() {
     using Aim = WarDrumPlayer::Aim;
     using Bowing = StartFirePlayer::Bowing;
+    using Grinding = GrindTheCornPlayer::Grinding;
+    using Throw = TomahawkThrowPlayer::Aim;
+    using B = BowAndArrowPlayer;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -52,6 +67,27 @@ const std::vector<GamePlayers>& table() {
           {Players::FACT, "jumps the obstacles and the bell that shows the fact's mark",
            maker<HaskwynPlayer>(HaskwynPlayer::Aim::FactBell)},
           {"obstacles", "jumps the obstacles alone", maker<HaskwynPlayer>(HaskwynPlayer::Aim::NoBell)}}},
+        {game::GrindTheCornChallenge::ID,
+         {{Players::PASS, "swipes the cob bare and rubs the stone: five bowls, then waits for the clock",
+           maker<GrindTheCornPlayer>(Grinding::Bowls)},
+          {Players::FAIL, "does nothing: no corn cake when the time runs out",
+           maker<GrindTheCornPlayer>(Grinding::None)},
+          {Players::FACT, "taps the fact icon by the teepees",
+           maker<GrindTheCornPlayer>(Grinding::FactIcon)}}},
+        {game::TomahawkThrowChallenge::ID,
+         {{Players::PASS, "throws as the dot crosses the crosshair's centre: four hits",
+           maker<TomahawkThrowPlayer>(Throw::OnCentre)},
+          {Players::FAIL, "throws while the dot is off the centre: four misses, no points",
+           maker<TomahawkThrowPlayer>(Throw::OffCentre)},
+          {Players::FACT, "taps the fact icon, then throws on the centre",
+           maker<TomahawkThrowPlayer>(Throw::FactIcon)}}},
+        {game::BowAndArrowChallenge::ID,
+         {{Players::PASS, "hits the log, the hide and the pumpkin twice, then shoots over everything",
+           archer({B::AIM_LOG, B::AIM_HIDE, B::AIM_PUMPKIN, B::AIM_PUMPKIN, B::AIM_OVER, B::AIM_OVER,
+                   B::AIM_OVER, B::AIM_OVER, B::AIM_OVER, B::AIM_OVER})},
+          {Players::FAIL, "never pulls: every arrow drops at the archer's feet, no points", archer({})},
+          {Players::FACT, "strikes the fact board, the log, the hide and the board again, then never pulls",
+           archer({B::AIM_FACTOID, B::AIM_LOG, B::AIM_HIDE, B::AIM_FACTOID})}}},
     };
     return games;
 }

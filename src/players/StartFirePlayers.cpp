@@ -2,26 +2,14 @@
 
 #include "game/screens/challenge/AbstractChallenge.h"
 #include "platform/display/Stage.h"
-#include "platform/testing/HeadlessDriver.h"
 
 namespace players {
-
-void StartFirePlayer::tapFactIcon(const Turn& turn, Pointer& pointer) {
-    if (_factTappedAt && turn.nowMs - *_factTappedAt < FACT_RETRY_MS)
-        return;
-    const auto icon = turn.game->findByPath(FACT_ICON);
-    platform::Point p;
-    if (!icon || !icon->visible() || !platform::HeadlessDriver::reachablePoint(turn.stage, *icon, p))
-        return;
-    pointer.tap(p.x, p.y);
-    _factTappedAt = turn.nowMs;
-}
 
 void StartFirePlayer::play(const Turn& turn, Pointer& pointer) {
     if (!turn.playing || !turn.game || _bowing == Bowing::None)
         return;
     if (_bowing == Bowing::FactIcon)
-        return tapFactIcon(turn, pointer);
+        return _factIcon.tap(turn, pointer, turn.game->findByPath(FACT_ICON).get());
     const double x = turn.stage.stageWidth() / 2.0;
     const double y = turn.stage.stageHeight() / 2.0;
     // Let go (play stopped a while): a new press starts the bowing again.

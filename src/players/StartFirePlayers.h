@@ -1,5 +1,6 @@
 #pragma once
 
+#include "players/FactIconTapper.h"
 #include "players/Player.h"
 
 #include <optional>
@@ -21,20 +22,16 @@ public:
     static constexpr double SLOW_STEP = 3;
     static constexpr int SLOW_PERIOD = 120;
     static constexpr double SLOW_START = -180;
-    // The fact icon is tapped again if it is still there this long after a tap.
-    static constexpr double FACT_RETRY_MS = 500;
     static constexpr const char* FACT_ICON = "scene/ground/factoid";
 
     explicit StartFirePlayer(Bowing bowing) : _bowing(bowing) {}
     void play(const Turn& turn, Pointer& pointer) override;
 
 private:
-    void tapFactIcon(const Turn& turn, Pointer& pointer);
-
     Bowing _bowing;
     // Frames since the press; none before it.
     std::optional<int> _sincePress;
-    std::optional<double> _factTappedAt;
+    FactIconTapper _factIcon;
 };
 
 } // namespace players

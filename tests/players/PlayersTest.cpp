@@ -1,12 +1,16 @@
 // The table of players: each game's names, "continue" for every game, and the help text.
 
 #include "players/Players.h"
+#include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
+#include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "players/PanelPlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,18 @@ TEST(Players, AGameWithPlayersOffersThemByNameAfterThePanelPlayer) {
         EXPECT_TRUE(Players::make(game::WarDrumChallenge::ID, name)) << name;
     const std::vector<std::string> fire{"continue", "pass", "fail", "fact", "still", "slow"};
     EXPECT_EQ(Players::namesOf(game::StartFireChallenge::ID), fire);
+}
+
+TEST(Players, EveryFirstEraGamePassesFailsAndFindsItsFact) {
+    for (const char* id :
+         {game::StartFireChallenge::ID, game::WarDrumChallenge::ID, game::GrindTheCornChallenge::ID,
+          game::TomahawkThrowChallenge::ID, game::BowAndArrowChallenge::ID}) {
+        const auto names = Players::namesOf(id);
+        for (const char* name : {Players::PASS, Players::FAIL, Players::FACT}) {
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << id << " " << name;
+            EXPECT_TRUE(Players::make(id, name)) << id << " " << name;
+        }
+    }
 }
 
 TEST(Players, AnUnknownNameOrAGameWithoutPlayersGivesNoneButThePanelPlayer) {

@@ -109,3 +109,31 @@ TEST_F(ProgramTest, TheHelpListsEachGamesPlayers) {
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.output.find("warDrum: pass ("), std::string::npos) << o.output;
 }
+
+// A headless run of each later first-era game by one of its players, and whether a best is stored.
+struct GameRunRow {
+    const char* challenge;
+    const char* player;
+    int frames;
+    bool passes;
+};
+
+class ProgramGameRunTest : public ProgramTest, public testing::WithParamInterface<GameRunRow> {};
+
+TEST_P(ProgramGameRunTest, ThePlayerReachesTheScoreboardAndOnlyAPassStoresABest) {
+    const auto& row = GetParam();
+    const auto o = run(std::string("--headless --challenge ") + row.challenge + " --player " + row.player +
+                       " --frames " + std::to_string(row.frames));
+    ASSERT_EQ(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find(row.passes ? "PASSED: true" : "PASSED: false"), std::string::npos) << o.output;
+    EXPECT_EQ(storedBest(row.challenge).has_value(), row.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ProgramGameRunTest,
+                         testing::Values(GameRunRow{"grindCorn", "pass", 4800, true},
+                                         GameRunRow{"grindCorn", "fail", 3600, false},
+                                         GameRunRow{"tomahawkThrow", "pass", 3000, true},
+                                         GameRunRow{"bowAndArrow", "pass", 3000, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.challenge) + "_" + info.param.player;
+                         });

@@ -147,3 +147,30 @@ TEST_F(BowAndArrowTest, EndingWithAPressRightAfterAScoringHitStillJudgesTheScore
     EXPECT_TRUE(holds(BowAndArrowChallenge::GOAL_SCORE1));
     EXPECT_FALSE(holds(BowAndArrowChallenge::GOAL_SCORE2));
 }
+
+// A whole run by one of the library's players, from the first arrow to the result.
+struct WholeRunRow {
+    const char* name;
+    int score;
+    bool findsFact;
+};
+
+class BowAndArrowWholeRun : public BowAndArrowTest, public testing::WithParamInterface<WholeRunRow> {};
+
+TEST_P(BowAndArrowWholeRun, TheArcherShootsAllTenArrowsAndTheRunPasses) {
+    const auto& row = GetParam();
+    playGame();
+    // A press an arrow, and again when one came while the camera still settled.
+    EXPECT_GE(playWith(row.name), BowAndArrowChallenge::ARROW_COUNT);
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_EQ(Voriri::challengeResult()->score, row.score);
+    EXPECT_TRUE(Voriri::challengeResult()->passed);
+    EXPECT_NE(reported().find(row.findsFact ? "found_fact: true" : "found_fact: false"), std::string::npos)
+        << reported();
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, BowAndArrowWholeRun,
+                         testing::Values(WholeRunRow{players::Players::PASS, 850, false},
+                                         WholeRunRow{players::Players::FAIL, 0, false},
+                                         WholeRunRow{players::Players::FACT, 350, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

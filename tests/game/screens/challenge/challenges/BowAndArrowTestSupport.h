@@ -1,8 +1,8 @@
 #pragma once
 
-// The archery game under test: the host fixture, a way into the game's inner state, and a scripted
-// archer that waits for the camera to come home, presses on the archer, pulls back by a chosen draw
-// and turn, and lets go.
+// The archery game under test: the host fixture, a way into the game's inner state, and shots by
+// the library's archer, who waits for an arrow on the bow and the camera at home, presses on the
+// archer, pulls back at a chosen turn and lets go.
 
 #include "support/GameFixture.h"
 
@@ -13,6 +13,7 @@
 #include "game/screens/challenge/challenges/ui/ChallengeScoreboard.h"
 #include "platform/display/MovieClip.h"
 #include "platform/render/Renderer.h"
+#include "players/BowAndArrowPlayers.h"
 
 #include <cmath>
 #include <numbers>
@@ -62,13 +63,13 @@ using game::BowAndArrowChallenge;
 using Probe = game::BowAndArrowProbe;
 
 // Turns of the archer ("upper", degrees) that strike each target near its middle height with a full
-// draw, on the placeholder art.
-constexpr double AIM_LOG = 36.5;
-constexpr double AIM_HIDE = 30;
-constexpr double AIM_PUMPKIN = 24.5;
-constexpr double AIM_FACTOID = 20;
-// A turn that sends the arrow over everything, to the end of the world.
-constexpr double AIM_OVER = 5;
+// draw, on the placeholder art, as the library's archer aims them.
+using Archer = players::BowAndArrowPlayer;
+constexpr double AIM_LOG = Archer::AIM_LOG;
+constexpr double AIM_HIDE = Archer::AIM_HIDE;
+constexpr double AIM_PUMPKIN = Archer::AIM_PUMPKIN;
+constexpr double AIM_FACTOID = Archer::AIM_FACTOID;
+constexpr double AIM_OVER = Archer::AIM_OVER;
 
 class BowAndArrowTest : public game_test::GameFixture<BowAndArrowChallenge> {
 protected:
@@ -106,30 +107,15 @@ protected:
         return {reach * std::cos(angle), reach * std::sin(angle)};
     }
 
-    // Presses on the archer, pulls by `pull` and lets go; runs until the arrow has landed.
-    void shootWithPull(platform::Point pull) {
-        waitForCamera();
-        const auto from = archerPoint();
-        driver.pointerDown(from.x, from.y);
-        driver.pointerMove(from.x - pull.x, from.y - pull.y);
-        driver.step();
-        driver.pointerUp(from.x - pull.x, from.y - pull.y);
-        ASSERT_TRUE(driver.stepUntil([&] { return Probe::landed(bow()); }, 300));
+    // The library's archer takes one shot (a full draw at `turn`, or none without a pull); runs
+    // until the arrow has landed.
+    void shootOnce(Archer::Shot shot) {
+        Archer archer({shot});
+        ASSERT_TRUE(playUntil(
+            archer, [&] { return archer.shotsTaken() == 1 && Probe::landed(bow()); }, 500));
     }
-    // A full draw at a turn: a pull a little longer than the full draw needs, at the turn's angle.
-    void shoot(double turn) {
-        const double reach = 1.2 * BowAndArrowChallenge::FULL_DRAW_PULL * driver.stage().stageWidth();
-        const double angle = (turn - BowAndArrowChallenge::AIM_TURN_OFFSET) * std::numbers::pi / 180;
-        shootWithPull({reach * std::cos(angle), reach * std::sin(angle)});
-    }
-    // A press on the archer and a release on the spot.
-    void shootWithoutPull() {
-        waitForCamera();
-        const auto from = archerPoint();
-        driver.pointerDown(from.x, from.y);
-        driver.pointerUp(from.x, from.y);
-        ASSERT_TRUE(driver.stepUntil([&] { return Probe::landed(bow()); }, 300));
-    }
+    void shoot(double turn) { shootOnce(turn); }
+    void shootWithoutPull() { shootOnce(std::nullopt); }
     // Waits the next arrow out (or the end of the game after the tenth).
     void awaitNextArrow() {
         const int before = Probe::currentArrow(bow());

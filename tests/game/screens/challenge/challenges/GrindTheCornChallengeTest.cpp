@@ -122,9 +122,8 @@ TEST_F(GrindTheCornTest, StoneStepsOverTenPixelsAreGrinds) {
     playGame();
     shearCob();
     waitForBowl();
-    const auto grab = pestleCentre();
-    driver.pointerDown(grab.x, grab.y);
-    holdPestleAt(-70, grab);
+    takeStone();
+    holdPestleAt(-70);
     ASSERT_NEAR(Probe::pestle(corn())->x(), -60, 0.01);
 
     // Holding still grinds nothing, and the grind loop fades out.
@@ -134,11 +133,11 @@ TEST_F(GrindTheCornTest, StoneStepsOverTenPixelsAreGrinds) {
     EXPECT_NEAR(Probe::grindLoop(corn()).sound()->volume(), 0, 0.01);
 
     // A jump from one end to the other: steps of 36, 25.2, 17.6 and 12.3 pixels, then smaller.
-    holdPestleAt(70, grab);
+    holdPestleAt(70);
     EXPECT_EQ(Probe::grindCount(corn()), still + 4);
 
     // Let go at the end: the stone springs back in steps of 18 and 12.6.
-    driver.pointerUp(grab.x + 70 * scale(), grab.y);
+    letGo();
     EXPECT_FALSE(Probe::drggingPestle(corn()));
     driver.step(30);
     EXPECT_EQ(Probe::grindCount(corn()), still + 6);

@@ -46,12 +46,21 @@ TEST_F(GrindTheCornTest, FiveBowlsEarnEveryBowlGoalTestedAfterEachBowl) {
     EXPECT_NE(lastEnd().find("new_achievements: 3"), std::string::npos) << lastEnd();
 }
 
+TEST_F(GrindTheCornTest, TheLibrarysPassPlayerGrindsBowlAfterBowlUntilTheTimeRunsOut) {
+    playGame();
+    EXPECT_GT(playWith(players::Players::PASS, WHOLE_RUN_FRAMES), 0);
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_TRUE(Voriri::challengeResult()->passed);
+    EXPECT_GE(Voriri::challengeResult()->score, GrindTheCornChallenge::GOAL_3_BOWLS);
+}
+
 TEST_F(GrindTheCornTest, APlayerWhoDoesNothingFailsWithNoCornCakes) {
     playGame();
     auto held = running();
+    auto idle = player(players::Players::FAIL);
     // The end scene opens on the 121st tick of the end and closes the game 180 ticks later.
-    ASSERT_TRUE(
-        driver.stepUntil([&] { return Voriri::state() == ChallengeState::FAILING; }, WHOLE_RUN_FRAMES));
+    ASSERT_TRUE(playUntil(
+        *idle, [&] { return Voriri::state() == ChallengeState::FAILING; }, WHOLE_RUN_FRAMES));
     EXPECT_TRUE(Probe::challengeTimer(*held).timesUp());
     driver.step(119);
     EXPECT_FALSE(Probe::payoff(*held).isOpen);
@@ -75,8 +84,9 @@ TEST_F(GrindTheCornTest, TheFactIsFoundByTappingTheIconByTheTeepees) {
     playGame();
     auto icon = Probe::scene(corn())->findByPath("teepees_front/factoid");
     ASSERT_TRUE(icon);
-    ASSERT_TRUE(driver.tapOn(*icon));
-    ASSERT_TRUE(driver.stepUntil([&] { return user().hasFact(GrindTheCornChallenge::ID); }, 60));
+    auto finder = player(players::Players::FACT);
+    ASSERT_TRUE(playUntil(
+        *finder, [&] { return user().hasFact(GrindTheCornChallenge::ID); }, 61));
     EXPECT_TRUE(Voriri::newFactFound);
     ASSERT_TRUE(runToResult(WHOLE_RUN_FRAMES));
     const auto end = tracker->timed().back();
@@ -89,25 +99,23 @@ TEST_F(GrindTheCornTest, ABowlFinishedAfterTheClockStillCountsButNotInTheResult)
     auto& g = *held;
     shearCob();
     waitForBowl();
-    const auto grab = pestleCentre();
-    driver.pointerDown(grab.x, grab.y);
+    takeStone();
     // Rub to near the end of the bowl, then wait at one end of the stone's range.
-    for (int swing = 0; Probe::grindCount(g) < 80; ++swing) {
-        driver.pointerMove(grab.x + (swing % 2 ? -70 : 70) * scale(), grab.y);
-        driver.step(2);
-    }
-    holdPestleAt(70, grab);
+    farmer.holdAt(std::nullopt);
+    playUntil(
+        farmer, [&] { return Probe::grindCount(g) >= 80; }, 600);
+    holdPestleAt(70);
     // Small moves within the range (1 grind each way) bring the bowl to 98 or 99 grinds.
     while (Probe::grindCount(g) < 98) {
-        holdPestleAt(20, grab);
+        holdPestleAt(20);
         if (Probe::grindCount(g) < 98)
-            holdPestleAt(70, grab);
+            holdPestleAt(70);
     }
     // Where the stone rests decides how many grinds its spring back gives: 2 from the end, 1 from 40.
     if (Probe::grindCount(g) == 99)
-        holdPestleAt(40, grab);
+        holdPestleAt(40);
     else
-        holdPestleAt(70, grab);
+        holdPestleAt(70);
     ASSERT_GE(Probe::grindCount(g), 98);
     ASSERT_EQ(Probe::groundCornCount(g), 0);
 
@@ -122,7 +130,7 @@ TEST_F(GrindTheCornTest, ABowlFinishedAfterTheClockStillCountsButNotInTheResult)
     EXPECT_EQ(Probe::mode(g), GrindTheCornMode::SHEARING);
     EXPECT_EQ(Probe::score(g).points_basic(), 1);
     EXPECT_TRUE(user().hasAchievement(GrindTheCornChallenge::GOAL_1));
-    driver.pointerUp(grab.x, grab.y);
+    letGo();
     ASSERT_TRUE(runToResult(WHOLE_RUN_FRAMES));
     EXPECT_EQ(Voriri::challengeResult()->score, 0);
     EXPECT_EQ(Probe::payoff(g).state(), GrindTheCornPayoff::STATE_FAIL);

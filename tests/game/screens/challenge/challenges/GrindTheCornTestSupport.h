@@ -1,7 +1,8 @@
 #pragma once
 
-// The cornmeal game under test: the host fixture, a way into the game's private state, and a
-// scripted player that swipes the cob bare and rubs the stone until a bowl is done.
+// The cornmeal game under test: the host fixture, a way into the game's private state, and the
+// library's farmer (its "pass" player), played a step at a time: swipe the cob bare, take the
+// stone, rub it until a bowl is done or hold it still.
 
 #include "support/GameFixture.h"
 
@@ -20,6 +21,7 @@
 #include "platform/core/Random.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "players/GrindTheCornPlayers.h"
 
 namespace game {
 
@@ -78,17 +80,10 @@ protected:
         return scene.currentFrame() == scene.frameOfLabel(label) && Probe::mode(corn()) == label;
     }
 
-    // Swipes over the kernels still on the cob until none is left there.
+    // The library's farmer swipes over the kernels still on the cob until none is left there.
     void shearCob() {
-        for (int move = 0; move < 400 && Probe::kernalCount(corn()) > 0; ++move) {
-            for (const auto& kernal : Probe::kernals(corn())) {
-                if (!kernal->view->mouseEnabled())
-                    continue;
-                const auto at = kernal->hit->localToGlobal({0, 0});
-                driver.pointerMove(at.x, at.y);
-                break;
-            }
-        }
+        playUntil(
+            farmer, [&] { return Probe::kernalCount(corn()) == 0; }, 400);
         ASSERT_EQ(Probe::kernalCount(corn()), 0);
     }
     void waitForBowl() {
@@ -102,19 +97,22 @@ protected:
         const auto box = Probe::pestle(corn())->getBounds(&driver.stage());
         return {box.x + box.width / 2, box.y + box.height / 2};
     }
-    // Presses the stone and rubs it from end to end, three ticks at each end, until the bowl is done.
+    // The farmer presses the stone (holding it where it is taken).
+    void takeStone() {
+        farmer.holdAt(0);
+        ASSERT_TRUE(playUntil(
+            farmer, [&] { return Probe::drggingPestle(corn()); }, 10));
+    }
+    // The farmer takes the stone and rubs it from end to end until the bowl is done, then lets go.
     void grindBowl() {
         const int before = Probe::groundCornCount(corn());
-        const auto grab = pestleCentre();
-        driver.pointerDown(grab.x, grab.y);
-        ASSERT_TRUE(Probe::drggingPestle(corn()));
-        const double reach = 70 * scale();
-        for (int swing = 0; swing < 200 && Probe::groundCornCount(corn()) == before; ++swing) {
-            driver.pointerMove(grab.x + (swing % 2 ? -reach : reach), grab.y);
-            driver.step(2);
-        }
-        driver.pointerUp(grab.x, grab.y);
+        takeStone();
+        farmer.holdAt(std::nullopt);
+        playUntil(
+            farmer, [&] { return Probe::groundCornCount(corn()) != before; }, 600);
         ASSERT_EQ(Probe::groundCornCount(corn()), before + 1);
+        ASSERT_TRUE(playUntil(
+            farmer, [&] { return !pointer.held(); }, 10));
     }
     void playBowl() {
         shearCob();
@@ -122,13 +120,20 @@ protected:
         grindBowl();
         waitForCob();
     }
-    // Takes the stone and settles it at `offset` game pixels from where it was taken.
-    platform::Point holdPestleAt(double offset, platform::Point grab) {
-        driver.pointerMove(grab.x + offset * scale(), grab.y);
-        driver.step(30);
-        return grab;
+    // The farmer settles the stone it holds at `offset` game pixels from where it was taken, and
+    // half a second passes.
+    void holdPestleAt(double offset) {
+        farmer.holdAt(offset);
+        for (int frame = 0; frame < 31; ++frame)
+            playFrame(farmer);
+    }
+    // The farmer lets go of the stone where it holds it.
+    void letGo() {
+        pointer.letGo();
+        driver.step();
     }
 
+    players::GrindTheCornPlayer farmer{players::GrindTheCornPlayer::Grinding::Bowls};
     game::User& user() { return *framework::App::user(); }
 };
 

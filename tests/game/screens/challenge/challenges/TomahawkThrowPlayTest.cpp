@@ -113,6 +113,33 @@ TEST_F(TomahawkThrowPlay, APlayerWhoTapsAtTheWrongMomentMissesAllFourAndStillPas
     EXPECT_NE(lastEnd().find("score: 0, passed: true, new_achievements: 0"), std::string::npos) << lastEnd();
 }
 
+// A whole run by one of the library's players.
+struct WholeRunRow {
+    const char* name;
+    bool hits;
+    bool findsFact;
+};
+
+class TomahawkThrowWholeRun : public TomahawkThrowPlay, public testing::WithParamInterface<WholeRunRow> {};
+
+TEST_P(TomahawkThrowWholeRun, ThePlayerThrowsAtEveryTargetAndTheRunPasses) {
+    const auto& row = GetParam();
+    playGame();
+    EXPECT_EQ(playWith(row.name), row.findsFact ? 5 : 4) << "a tap a throw, and one on the icon";
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_TRUE(Voriri::challengeResult()->passed);
+    EXPECT_EQ(Voriri::challengeResult()->score > 0, row.hits);
+    EXPECT_NE(lastEnd().find(row.findsFact ? "found_fact: true" : "found_fact: false"), std::string::npos)
+        << lastEnd();
+    EXPECT_EQ(holds(TomahawkThrowChallenge::ACHV_ACCURACY1), row.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, TomahawkThrowWholeRun,
+                         testing::Values(WholeRunRow{players::Players::PASS, true, false},
+                                         WholeRunRow{players::Players::FAIL, false, false},
+                                         WholeRunRow{players::Players::FACT, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TomahawkThrowPlay, GoalsComeWithTheHitsThatEarnThemAndAMissTestsNone) {
     // The dot starts on the centre, so a tap on the first frame of aiming is a hit worth the maximum.
     platform::Random::Override angles([] { return 0.0; });
@@ -126,11 +153,7 @@ TEST_F(TomahawkThrowPlay, GoalsComeWithTheHitsThatEarnThemAndAMissTestsNone) {
                 out.push_back(goal);
         return out;
     };
-    auto hitAtOnce = [&] {
-        EXPECT_TRUE(waitForAim());
-        pressGame();
-        waitForNextTarget();
-    };
+    auto hitAtOnce = [&] { playTarget(true); };
     hitAtOnce();
     EXPECT_EQ(points(), 100);
     EXPECT_TRUE(held().empty());
@@ -157,11 +180,8 @@ TEST_F(TomahawkThrowPlay, AGoalHeldAlreadyIsNotGrantedAgain) {
     framework::App::user()->addAchievement(TomahawkThrowChallenge::ACHV_POT);
     log.clear();
     playGame();
-    for (int target = 1; target <= 4; ++target) {
-        ASSERT_TRUE(waitForAim()) << "target " << target;
-        pressGame();
-        waitForNextTarget();
-    }
+    for (int target = 1; target <= 4; ++target)
+        playTarget(true);
     ASSERT_TRUE(runToResult(3000));
     EXPECT_EQ(Voriri::challengeResult()->score, 700);
     EXPECT_EQ(log.count("NEW ACHIEVEMENT!: tomahawkThrow_pot"), 0u);
@@ -215,9 +235,9 @@ TEST_F(TomahawkThrowPlay, APlayerWhoTapsTheFactIconFindsTheFactAndThrowsWithTheN
     ASSERT_TRUE(icon);
     ASSERT_TRUE(icon->visible());
     // The icon's layer takes no input of its own: the game tests the press against the icon's shape.
-    const auto where = icon->localToGlobal({0, 0});
-    driver.tapAt(where.x, where.y);
-    EXPECT_TRUE(framework::App::user()->hasFact(TomahawkThrowChallenge::ID));
+    auto finder = player(players::Players::FACT);
+    ASSERT_TRUE(playUntil(
+        *finder, [] { return framework::App::user()->hasFact(TomahawkThrowChallenge::ID); }, 2));
     EXPECT_TRUE(log.contains("NEW FACT FOUND!: tomahawkThrow"));
     EXPECT_FALSE(icon->visible());
     // That press threw nothing; the next one throws.

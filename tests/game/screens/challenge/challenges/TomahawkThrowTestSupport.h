@@ -1,7 +1,8 @@
 #pragma once
 
-// The tomahawk game under test: a way into the game's inner state, and the host fixture with a
-// scripted thrower who waits for the crosshair and taps when the dot is (or is not) on its centre.
+// The tomahawk game under test: a way into the game's inner state, and the host fixture, whose
+// throws are the library's players': they wait for the crosshair and tap when the dot is ("pass")
+// or is not ("fail") on its centre.
 
 #include "support/GameFixture.h"
 
@@ -90,20 +91,22 @@ protected:
         const auto p = pressPoint();
         driver.tapAt(p.x, p.y);
     }
-    // Waits for the first moment the dot is within the hit distance (or beyond it), then taps.
+    // The library's thrower taps the first moment the dot is within the hit distance (or beyond it).
     void throwWhen(bool onCentre) {
-        ASSERT_TRUE(driver.stepUntil(
-            [&] { return (dotDistance() <= Game::AIM_DOT_HIT_THRESHOLD) == onCentre; }, PLENTY));
-        pressGame();
+        auto thrower = player(onCentre ? players::Players::PASS : players::Players::FAIL);
+        ASSERT_TRUE(playUntil(
+            *thrower, [&] { return tomahawkLabel() == "throw_hit" || tomahawkLabel() == "throw_miss"; },
+            PLENTY));
         EXPECT_FALSE(Probe::aiming(g()));
     }
-    // Plays one target: aims, throws, and runs until the next target's aim or the end. Gives the
-    // points the throw scored.
+    // Plays one target with the library's thrower: it waits for the aim, throws, and play runs until
+    // the next target's aim or the end. Gives the points the throw scored.
     int playTarget(bool hit) {
-        EXPECT_TRUE(waitForAim());
         const int before = points();
-        throwWhen(hit);
-        waitForNextTarget();
+        const int target = Probe::currentTarget(g());
+        auto thrower = player(hit ? players::Players::PASS : players::Players::FAIL);
+        playUntil(
+            *thrower, [&] { return Probe::currentTarget(g()) != target; }, 2 * PLENTY);
         return points() - before;
     }
     // The fact icon in the front midground layer.
