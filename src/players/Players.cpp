@@ -1,9 +1,11 @@
 #include "players/Players.h"
 
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/SawTheLogChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "players/PanelPlayer.h"
+#include "players/SawTheLogPlayers.h"
 #include "players/StartFirePlayers.h"
 #include "players/WarDrumPlayers.h"
 
@@ -31,6 +33,7 @@ struct GamePlayers {
 const std::vector<GamePlayers>& table() {
     using Aim = WarDrumPlayer::Aim;
     using Bowing = StartFirePlayer::Bowing;
+    using Saw = SawTheLogPlayer::Aim;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -42,6 +45,15 @@ const std::vector<GamePlayers>& table() {
          {{Players::PASS, "taps every dot in its hit ring", maker<WarDrumPlayer>(Aim::EveryDot)},
           {Players::FAIL, "never taps: no points", maker<WarDrumPlayer>(Aim::NoDot)},
           {Players::FACT, "taps only the dot that carries the fact", maker<WarDrumPlayer>(Aim::FactDot)}}},
+        {game::SawTheLogChallenge::ID,
+         {{Players::PASS, "taps the sweet spot of each pass until seven logs are cut",
+           maker<SawTheLogPlayer>(Saw::SweetSpots)},
+          {Players::FAIL, "never taps: the time runs out with no log", maker<SawTheLogPlayer>(Saw::None)},
+          {Players::FACT, "taps sweet spots until a log with the fact badge is cut",
+           maker<SawTheLogPlayer>(Saw::Fact)},
+          {"endless", "taps the sweet spot of each pass and never stops",
+           maker<SawTheLogPlayer>(Saw::Endless)},
+          {"red", "taps only in the red band: every tap a miss", maker<SawTheLogPlayer>(Saw::Red)}}},
     };
     return games;
 }
