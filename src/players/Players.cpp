@@ -3,6 +3,7 @@
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
+#include "game/screens/challenge/challenges/SawTheLogChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
@@ -11,6 +12,7 @@
 #include "players/GrindTheCornPlayers.h"
 #include "players/HaskwynPlayers.h"
 #include "players/PanelPlayer.h"
+#include "players/SawTheLogPlayers.h"
 #include "players/StartFirePlayers.h"
 #include "players/TomahawkThrowPlayers.h"
 #include "players/WarDrumPlayers.h"
@@ -48,6 +50,7 @@ const std::vector<GamePlayers>& table() {
     using Grinding = GrindTheCornPlayer::Grinding;
     using Throw = TomahawkThrowPlayer::Aim;
     using B = BowAndArrowPlayer;
+    using Saw = SawTheLogPlayer::Aim;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -88,6 +91,15 @@ const std::vector<GamePlayers>& table() {
           {Players::FAIL, "never pulls: every arrow drops at the archer's feet, no points", archer({})},
           {Players::FACT, "strikes the fact board, the log, the hide and the board again, then never pulls",
            archer({B::AIM_FACTOID, B::AIM_LOG, B::AIM_HIDE, B::AIM_FACTOID})}}},
+        {game::SawTheLogChallenge::ID,
+         {{Players::PASS, "taps the sweet spot of each pass until seven logs are cut",
+           maker<SawTheLogPlayer>(Saw::SweetSpots)},
+          {Players::FAIL, "never taps: the time runs out with no log", maker<SawTheLogPlayer>(Saw::None)},
+          {Players::FACT, "taps sweet spots until a log with the fact badge is cut",
+           maker<SawTheLogPlayer>(Saw::Fact)},
+          {"endless", "taps the sweet spot of each pass and never stops",
+           maker<SawTheLogPlayer>(Saw::Endless)},
+          {"red", "taps only in the red band: every tap a miss", maker<SawTheLogPlayer>(Saw::Red)}}},
     };
     return games;
 }

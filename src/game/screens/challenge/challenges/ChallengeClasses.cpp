@@ -6,6 +6,7 @@
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
+#include "game/screens/challenge/challenges/SawTheLogChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/TeaPartyChallenge.h"
 #include "game/screens/challenge/challenges/TobrellKiteChallenge.h"
@@ -25,6 +26,8 @@ void registerChallengeClasses() {
     Challenges::registerClass(ChallengeID::GRIND_THE_CORN,
                               [] { return std::make_shared<GrindTheCornChallenge>(); });
     Challenges::registerClass(ChallengeID::PLANT_CORN, [] { return std::make_shared<PlantCornChallenge>(); });
+    Challenges::registerClass(ChallengeID::SAW_THE_LOG,
+                              [] { return std::make_shared<SawTheLogChallenge>(); });
     Challenges::registerClass(ChallengeID::START_FIRE, [] { return std::make_shared<StartFireChallenge>(); });
     Challenges::registerClass(ChallengeID::FLY_KITE, [] { return std::make_shared<TobrellKiteChallenge>(); });
     Challenges::registerClass(ChallengeID::TEA_PARTY, [] { return std::make_shared<TeaPartyChallenge>(); });
