@@ -14,6 +14,7 @@
 #include "framework/app/AppState.h"
 #include "framework/display/TouchyButton.h"
 #include "game/QuorvaleAndroid.h"
+#include "game/QuorvaleIOS.h"
 #include "game/screens/EraChallenge.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/ScreenID.h"
@@ -253,7 +254,10 @@ public:
                   const std::string& how) {
         _files =
             std::make_unique<platform::FileSystem>(fs::path(QUORVALE_GENERATED_DIR) / "app", _storage.path());
-        _app = std::make_shared<game::QuorvaleAndroid>();
+        if (_profile.ios())
+            _app = std::make_shared<game::QuorvaleIOS>();
+        else
+            _app = std::make_shared<game::QuorvaleAndroid>();
         _driver.stage().addChild(_app);
         frame();
         out.push_back(
@@ -390,7 +394,7 @@ public:
     }
 
     const std::vector<SceneResult>& results() const { return _results; }
-    game::QuorvaleAndroid& app() { return *_app; }
+    game::Quorvale& app() { return *_app; }
 
     static std::string eraOf(const std::string& challenge) {
         for (const auto& e : game::Eras::ERA_LIST())
@@ -673,7 +677,7 @@ private:
     platform::HeadlessDriver _driver;
     platform::Renderer _renderer;
     platform::Canvas _canvas;
-    std::shared_ptr<game::QuorvaleAndroid> _app;
+    std::shared_ptr<game::Quorvale> _app;
     std::mt19937 _rng;
     std::vector<SceneResult> _results;
     long _errors = 0;

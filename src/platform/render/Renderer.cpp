@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/UnderlayView.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/PixelFilters.h"
 
@@ -185,6 +186,12 @@ void Renderer::renderStage(const Stage& stage, Canvas& canvas) {
     cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0);
     cairo_paint(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+    // Underlay views (a video plane) lie beneath everything the display list draws.
+    for (const auto& view : stage.underlayViews()) {
+        cairo_save(cr.get());
+        view->paint(cr.get());
+        cairo_restore(cr.get());
+    }
     Target t{cr.get(), {0, 0, canvas.width(), canvas.height()}, aa};
     Matrix m = stage.matrix();
     if (usable(m))
