@@ -7,6 +7,11 @@
 
 namespace platform {
 
+bool VideoPlane::opaque() const {
+    auto stream = _stream.lock();
+    return stream && stream->picture() && !_viewPort.isEmpty();
+}
+
 void VideoPlane::paint(cairo_t* cr) {
     auto stream = _stream.lock();
     cairo_surface_t* picture = stream ? stream->picture() : nullptr;
@@ -21,8 +26,9 @@ void VideoPlane::paint(cairo_t* cr) {
     cairo_translate(cr, _viewPort.x, _viewPort.y);
     cairo_scale(cr, _viewPort.width / w, _viewPort.height / h);
     cairo_set_source_surface(cr, picture, 0, 0);
-    // Scaling up by whole factors gains nothing from filtering but costs the most of the frame.
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    // The design picture is shown at the art's scale (whole factors): smoothing it would cost most of
+    // the frame and gain little over repeating each pixel.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
 }

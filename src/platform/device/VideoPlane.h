@@ -20,6 +20,8 @@ public:
     void attachStream(const std::shared_ptr<VideoStream>& stream) { _stream = stream; }
     bool attached() const { return !_stream.expired(); }
 
+    // Opaque once the attached stream has a picture.
+    bool opaque() const override;
     void paint(cairo_t* cr) override;
 
 private:

@@ -15,6 +15,8 @@ public:
 
     // The rectangle the view covers on the stage.
     virtual Rectangle viewPort() const = 0;
+    // Whether the view covers every pixel of its rectangle (the stage's colour under it never shows).
+    virtual bool opaque() const = 0;
     // Draws the view in stage coordinates.
     virtual void paint(cairo_t* cr) = 0;
 };
