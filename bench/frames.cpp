@@ -14,6 +14,8 @@
 #include "framework/app/AppState.h"
 #include "framework/display/TouchyButton.h"
 #include "game/QuorvaleAndroid.h"
+#include "game/QuorvaleIOS.h"
+#include "game/screens/Credits.h"
 #include "game/screens/EraChallenge.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/ScreenID.h"
@@ -21,6 +23,7 @@
 #include "game/screens/challenge/ChallengeID.h"
 #include "game/screens/challenge/Voriri.h"
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/credits/CreditVideo.h"
 #include "game/screens/era/EraID.h"
 #include "game/screens/era/Eras.h"
 #include "game/user/User.h"
@@ -29,6 +32,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceProfile.h"
 #include "platform/device/PageView.h"
+#include "platform/device/VideoStream.h"
 #include "platform/device/WebView.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
@@ -253,7 +257,10 @@ public:
                   const std::string& how) {
         _files =
             std::make_unique<platform::FileSystem>(fs::path(QUORVALE_GENERATED_DIR) / "app", _storage.path());
-        _app = std::make_shared<game::QuorvaleAndroid>();
+        if (_profile.ios())
+            _app = std::make_shared<game::QuorvaleIOS>();
+        else
+            _app = std::make_shared<game::QuorvaleAndroid>();
         _driver.stage().addChild(_app);
         frame();
         out.push_back(
@@ -389,8 +396,71 @@ public:
         }
     }
 
+    // The brand video of the credits on a device with a video plane: every frame while it plays (no
+    // warm-up: its first frames are part of it), with the decoding a frame apart (it runs inside the
+    // tick) in the note.
+    void brandVideo(const std::string& name) {
+        if (!wanted(name))
+            return;
+        closeOverlays();
+        App::state().callScreen(ScreenID::START);
+        runUntil([&] { return screenName() == ScreenID::START && !App::state().loading(); },
+                 SCENE_LOAD_FRAMES);
+        App::state().callScreen(ScreenID::CREDITS);
+        auto video = [&]() -> const game::CreditVideo* {
+            auto credits = std::dynamic_pointer_cast<game::Credits>(_app->currentScreen());
+            return credits ? dynamic_cast<const game::CreditVideo*>(credits->activeCredit()) : nullptr;
+        };
+        if (!runUntil([&] { return video() && video()->stream() && video()->stream()->playing(); },
+                      SCENE_LOAD_FRAMES)) {
+            skipped(name, "screen", "the video never played");
+            return;
+        }
+        const long before = _errors;
+        const auto work = _renderer.stats();
+        std::vector<double> ticks, renders, totals, decodes;
+        double decoded = video()->stream()->stats().decodeMs;
+        std::uint64_t pictures = 0;
+        while (video() && video()->stream() && video()->stream()->playing()) {
+            const auto* stream = video()->stream();
+            const auto cost = frame();
+            if (!video() || video()->stream() != stream)
+                break;
+            const auto& stats = stream->stats();
+            decodes.push_back(stats.decodeMs - decoded);
+            decoded = stats.decodeMs;
+            pictures = stats.pictures;
+            ticks.push_back(cost.tick);
+            renders.push_back(cost.render);
+            totals.push_back(cost.tick + cost.render);
+        }
+        SceneResult r;
+        r.name = name;
+        r.kind = "screen";
+        r.frames = ticks.size();
+        const auto& done = _renderer.stats();
+        const double n = double(std::max<std::size_t>(r.frames, 1));
+        r.layers = double(done.layers - work.layers) / n;
+        r.pathDraws = double(done.vectorDraws - work.vectorDraws) / n;
+        r.rasters = double(done.vectorRasters - work.vectorRasters) / n;
+        r.rasterCopies = double(done.rasterHits - work.rasterHits) / n;
+        r.opaqueCores = double(done.opaqueCores - work.opaqueCores) / n;
+        r.tick = Spread::of(std::move(ticks));
+        r.render = Spread::of(std::move(renders));
+        r.total = Spread::of(std::move(totals));
+        const Spread decode = Spread::of(std::move(decodes));
+        char note[160];
+        std::snprintf(note, sizeof note, "decode a frame p50 %.2f, p95 %.2f, max %.2f ms; %llu pictures",
+                      decode.p50, decode.p95, decode.max, static_cast<unsigned long long>(pictures));
+        r.note = note;
+        r.residentMiB = currentResidentMiB();
+        r.errors = _errors - before;
+        _results.push_back(std::move(r));
+        std::cerr << "bench_frames: " << name << " done\n";
+    }
+
     const std::vector<SceneResult>& results() const { return _results; }
-    game::QuorvaleAndroid& app() { return *_app; }
+    game::Quorvale& app() { return *_app; }
 
     static std::string eraOf(const std::string& challenge) {
         for (const auto& e : game::Eras::ERA_LIST())
@@ -673,7 +743,7 @@ private:
     platform::HeadlessDriver _driver;
     platform::Renderer _renderer;
     platform::Canvas _canvas;
-    std::shared_ptr<game::QuorvaleAndroid> _app;
+    std::shared_ptr<game::Quorvale> _app;
     std::mt19937 _rng;
     std::vector<SceneResult> _results;
     long _errors = 0;
@@ -854,6 +924,8 @@ int main(int argc, char** argv) {
         bench.restartApp(startup);
 
         bench.screen("Credits", ScreenID::CREDITS, {}, Script::Idle);
+        if (platform::Device::profile().videoPlane)
+            bench.brandVideo("Credits: brand video");
         bench.screen("Start (title)", ScreenID::START, {}, Script::Idle);
         bench.screen("Map: welcome film", ScreenID::MAP, Value::object({{"era", "welcome"}}), Script::Idle);
         // The era list shows only once the welcome narration has been heard.

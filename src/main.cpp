@@ -2,6 +2,7 @@
 // window, or headless for scripted runs, optionally writing a frame as PNG. A scripted player may
 // play a challenge started from the command line, through the window's mouse or the headless input.
 #include "game/QuorvaleAndroid.h"
+#include "game/QuorvaleIOS.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogText.h"
@@ -20,6 +21,7 @@
 #include "players/Playthrough.h"
 #include "players/WindowPointer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -56,9 +58,19 @@ constexpr const char* USAGE = R"(Usage: quorvale [options]
   --help                  show this help
 
 In a window: Escape is the back key, F11 toggles full screen.
-
-Players (--player NAME):
 )";
+
+// The known devices, one a line: name, screen size and system.
+std::string deviceList() {
+    std::string out = "\nDevices (--device NAME):\n";
+    for (const auto& p : platform::DeviceProfile::all()) {
+        std::string name = "  " + p.name;
+        name.resize(std::max<std::size_t>(name.size() + 1, 26), ' ');
+        out += name + std::to_string(p.width) + " x " + std::to_string(p.height) + ", " + p.os + " (" +
+               p.model + ")" + (p.packaged ? "" : ", not packaged") + "\n";
+    }
+    return out;
+}
 
 struct CommandLine {
     bool headless = false;
@@ -168,13 +180,17 @@ struct Content {
             demo = std::make_unique<platform::DemoScene>(stage);
             return;
         }
-        game = std::make_shared<game::QuorvaleAndroid>();
+        // The build of the device's system: iOS on Apple's devices, Android on every other.
+        if (platform::Device::profile().ios())
+            game = std::make_shared<game::QuorvaleIOS>();
+        else
+            game = std::make_shared<game::QuorvaleAndroid>();
         if (!cl.challenge.empty())
             game->setStartChallenge(cl.challenge);
         stage.addChild(game);
     }
     std::unique_ptr<platform::DemoScene> demo;
-    std::shared_ptr<game::QuorvaleAndroid> game;
+    std::shared_ptr<game::Quorvale> game;
 };
 
 // The scripted player of the run, if one was asked for: called before each frame.
@@ -226,7 +242,7 @@ int main(int argc, char** argv) {
         return EXIT_USAGE;
     }
     if (cl.help) {
-        std::cout << USAGE << players::Players::describe();
+        std::cout << USAGE << deviceList() << "\nPlayers (--player NAME):\n" << players::Players::describe();
         return 0;
     }
     auto profile = DeviceProfile::find(cl.device);

@@ -3,6 +3,7 @@
 
     <out>/app/assets/sd/..., assets/hd/...   art packages (same names; HD differs only in pictures)
     <out>/app/assets/audio/...               placeholder sounds (MP3, synthesised with sox, encoded by lame)
+    <out>/app/assets/Orbisk.mp4              the brand video (the brand's mark animated, with a sound; ffmpeg)
     <out>/app/docs/...                       the privacy and terms pages
     <out>/app/main.<code>.<package>.obb      the expansion archive of assets/ and docs/
     <out>/app/main_validation.txt            its descriptor: "<size> <name>"
@@ -60,7 +61,8 @@ def source_hash(settings):
         h.update(os.path.relpath(path, ROOT).encode() + b"\0")
         with open(path, "rb") as f:
             h.update(f.read() + b"\0")
-    for line in (tool_version(["sox", "--version"]), tool_version(["lame", "--version"]), settings):
+    for line in (tool_version(["sox", "--version"]), tool_version(["lame", "--version"]),
+                 tool_version(["ffmpeg", "-version"]), settings):
         h.update(line.encode() + b"\0")
     return h.hexdigest()
 
@@ -154,6 +156,38 @@ def make_sounds(app, scratch):
     return count
 
 
+BRAND_VIDEO = os.path.join("assets", "Orbisk.mp4")
+BRAND_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+VIDEO_SIZE = (1136, 768)  # the design layout; the game scales and crops it like its art
+VIDEO_RATE = 30
+VIDEO_SECONDS = 3
+
+
+def make_video(app):
+    """The brand's mark: an orb that grows, a ring around it, then the name fading in, over a rising
+    two-note tone. Generated frames, one encoding thread and exact flags, so the bytes repeat."""
+    w, h = VIDEO_SIZE
+    cx, cy = w // 2, 340
+    d = f"hypot(X/SW-{cx}\\,Y/SH-{cy})"
+    orb = f"lt({d}\\,30+150*min(T/1.2\\,1))"
+    ring = f"lt({d}\\,200)*gt({d}\\,186)*gt(T\\,1.2)"
+    video = (f"color=c=0x1b3a6b:s={w}x{h}:r={VIDEO_RATE}:d={VIDEO_SECONDS},format=yuv420p,"
+             f"geq=lum='if({orb}\\,190\\,if({ring}\\,235\\,p(X\\,Y)))'"
+             f":cb='if({orb}\\,60\\,p(X\\,Y))':cr='if({orb}\\,170\\,p(X\\,Y))',"
+             f"drawtext=fontfile={BRAND_FONT}:text=ORBISK:fontsize=110:fontcolor=white:x=(w-text_w)/2:y=580"
+             f":alpha='min(max((t-1.0)/0.8\\,0)\\,1)'")
+    tone = "sin(2*PI*({f}+80*t)*t)*0.35*exp(-0.7*t)"
+    sound = f"aevalsrc={tone.format(f=220)}|{tone.format(f=330)}:s={SAMPLE_RATE}:d={VIDEO_SECONDS}"
+    out = os.path.join(app, BRAND_VIDEO)
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    subprocess.run(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y",
+                    "-f", "lavfi", "-i", video, "-f", "lavfi", "-i", sound,
+                    "-c:v", "libx264", "-preset", "medium", "-crf", "24", "-pix_fmt", "yuv420p", "-threads", "1",
+                    "-c:a", "aac", "-b:a", "96k", "-fflags", "+bitexact", "-flags:v", "+bitexact",
+                    "-flags:a", "+bitexact", "-map_metadata", "-1", "-movflags", "+faststart", "-shortest", out],
+                   check=True)
+
+
 def copy_docs(app):
     src = os.path.join(SOURCES, "docs")
     for name in sorted(os.listdir(src)):
@@ -203,6 +237,7 @@ def generate(out, version_code, package_name, digest):
         app = os.path.join(work, "app")
         packages = make_packages(app)
         sounds = make_sounds(app, work)
+        make_video(app)
         copy_docs(app)
         copy_files(app)
         name = f"main.{version_code}.{package_name}.obb"

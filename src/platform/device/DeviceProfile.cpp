@@ -10,6 +10,10 @@ const std::vector<DeviceProfile>& DeviceProfile::all() {
         {"android-design", "Android 4.4.2", "Android Phone", 1136, 640, true},
         {"android-small", "Android 4.1.2", "Android Phone", 800, 480, true},
         {"desktop", "Linux", "Desktop", 1136, 640, false},
+        // The model texts are those the runtime reports (an iPad of the third generation, an iPhone 5);
+        // neither is one of the slow models.
+        {"ios-tablet", "iPhone OS 7.1", "iPad3,4", 2048, 1536, true, true},
+        {"ios-phone", "iPhone OS 7.1", "iPhone5,2", 1136, 640, true, true},
     };
     return profiles;
 }

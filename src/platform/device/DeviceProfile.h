@@ -8,9 +8,12 @@
 namespace platform {
 
 // What the game believes about the device it runs on: the system's own texts, the full-screen size
-// in device pixels, and whether it runs as a packaged application (as on every phone).
+// in device pixels, whether it runs as a packaged application (as on every phone) and whether it has a
+// hardware video plane.
 struct DeviceProfile {
     static constexpr const char* DEFAULT_NAME = "android-tablet";
+    // Apple's systems report their name first ("iPhone OS 7.1"), on the tablet as on the phone.
+    static constexpr const char* IOS_SYSTEM = "iPhone OS";
 
     std::string name;
     std::string os;    // the text the runtime reports for the operating system
@@ -18,6 +21,10 @@ struct DeviceProfile {
     int width = 0;     // full-screen size in device pixels, as the device reports it
     int height = 0;
     bool packaged = true;
+    bool videoPlane = false;
+
+    // The system is Apple's: the game runs as its iOS build there.
+    bool ios() const { return os.starts_with(IOS_SYSTEM); }
 
     bool operator==(const DeviceProfile&) const = default;
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/NativeView.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/UnderlayView.h"
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 
@@ -121,6 +122,18 @@ void Stage::addNativeView(std::shared_ptr<NativeView> view) {
 
 void Stage::removeNativeView(const NativeView* view) {
     std::erase_if(_nativeViews, [&](const auto& v) { return v.get() == view; });
+    touch();
+}
+
+void Stage::addUnderlayView(std::shared_ptr<UnderlayView> view) {
+    if (!view || std::find(_underlayViews.begin(), _underlayViews.end(), view) != _underlayViews.end())
+        return;
+    _underlayViews.push_back(std::move(view));
+    touch();
+}
+
+void Stage::removeUnderlayView(const UnderlayView* view) {
+    std::erase_if(_underlayViews, [&](const auto& v) { return v.get() == view; });
     touch();
 }
 

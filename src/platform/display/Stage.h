@@ -11,10 +11,12 @@
 namespace platform {
 
 class NativeView;
+class UnderlayView;
 
 // The root of the display list, in device pixels. It routes pointer input to the topmost visible
 // object under the pointer and sends keys to itself. Native views lie above the whole list: input
-// on their rectangles goes to them, never to the objects beneath.
+// on their rectangles goes to them, never to the objects beneath. Underlay views (video planes) lie
+// beneath the whole list and take no input.
 class Stage : public DisplayObjectContainer {
 public:
     static constexpr double DEFAULT_FRAME_RATE = 60;
@@ -79,6 +81,10 @@ public:
     const std::vector<std::shared_ptr<NativeView>>& nativeViews() const { return _nativeViews; }
     // The topmost native view whose rectangle holds the stage point, or null.
     NativeView* nativeViewAt(double x, double y) const;
+    // Underlay views, drawn in the order added over the stage's colour. Adding one twice does nothing.
+    void addUnderlayView(std::shared_ptr<UnderlayView> view);
+    void removeUnderlayView(const UnderlayView* view);
+    const std::vector<std::shared_ptr<UnderlayView>>& underlayViews() const { return _underlayViews; }
 
 private:
     void dispatchMouse(const std::shared_ptr<DisplayObject>& target, const char* type);
@@ -92,6 +98,7 @@ private:
     std::weak_ptr<DisplayObject> _pressTarget;
     std::weak_ptr<DisplayObject> _overTarget;
     std::vector<std::shared_ptr<NativeView>> _nativeViews;
+    std::vector<std::shared_ptr<UnderlayView>> _underlayViews;
     // The native view that took the press under way, which has the pointer until the release.
     std::weak_ptr<NativeView> _nativePress;
 };

@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/UnderlayView.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/PixelFilters.h"
 
@@ -180,11 +181,27 @@ void Renderer::renderStage(const Stage& stage, Canvas& canvas) {
     ContextPtr cr(cairo_create(canvas.surface()));
     cairo_antialias_t aa = antialiasForStage(stage.quality);
     cairo_set_antialias(cr.get(), aa);
-    std::uint32_t c = stage.color();
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0);
-    cairo_paint(cr.get());
+    // An opaque underlay over the whole canvas (a full-screen video) hides the stage's colour.
+    const bool covered =
+        std::any_of(stage.underlayViews().begin(), stage.underlayViews().end(), [&](const auto& v) {
+            const Rectangle r = v->viewPort();
+            return v->opaque() && r.x <= 0 && r.y <= 0 && r.x + r.width >= canvas.width() &&
+                   r.y + r.height >= canvas.height();
+        });
+    if (!covered) {
+        std::uint32_t c = stage.color();
+        cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0,
+                             (c & 0xff) / 255.0);
+        cairo_paint(cr.get());
+    }
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+    // Underlay views (a video plane) lie beneath everything the display list draws.
+    for (const auto& view : stage.underlayViews()) {
+        cairo_save(cr.get());
+        view->paint(cr.get());
+        cairo_restore(cr.get());
+    }
     Target t{cr.get(), {0, 0, canvas.width(), canvas.height()}, aa};
     Matrix m = stage.matrix();
     if (usable(m))

@@ -35,7 +35,17 @@ INSTANTIATE_TEST_SUITE_P(Device, KnownProfiles,
                                            ProfileRow{"android-phone-hd", 1920, 1080, true, "Android "},
                                            ProfileRow{"android-design", 1136, 640, true, "Android "},
                                            ProfileRow{"android-small", 800, 480, true, "Android "},
-                                           ProfileRow{"desktop", 1136, 640, false, "Linux"}));
+                                           ProfileRow{"desktop", 1136, 640, false, "Linux"},
+                                           ProfileRow{"ios-tablet", 2048, 1536, true, "iPhone OS "},
+                                           ProfileRow{"ios-phone", 1136, 640, true, "iPhone OS "}));
+
+TEST(DeviceProfile, OnlyTheIosProfilesAreIosAndHaveAVideoPlane) {
+    for (const auto& p : DeviceProfile::all()) {
+        const bool ios = p.name.starts_with("ios-");
+        EXPECT_EQ(p.ios(), ios) << p.name;
+        EXPECT_EQ(p.videoPlane, ios) << p.name;
+    }
+}
 
 TEST(DeviceProfile, DefaultIsThePackagedAndroidTablet) {
     EXPECT_EQ(DeviceProfile::standard().name, DeviceProfile::DEFAULT_NAME);

@@ -88,8 +88,8 @@ TEST_F(DeviceServices, AFacilityGoneBeforeItsAnswerIsSafe) {
     {
         AdvertisingId ids;
         ids.request();
-        VideoPlayback video;
-        video.play("assets/Orbisk.mp4");
+        VideoPlayback video(&driver.stage());
+        video.requestAvailability();
     }
     driver.step(2);
     SUCCEED();
@@ -108,13 +108,16 @@ TEST_F(DeviceServices, SocialNetworkEventsAreRecorded) {
 
 TEST_F(DeviceServices, VideoReportsUnavailableOnALaterFrame) {
     EXPECT_FALSE(VideoPlayback::isAvailable());
-    VideoPlayback video;
-    int reports = 0;
-    video.addEventListener(VideoPlayback::UNAVAILABLE, [&](Event&) { ++reports; });
-    video.play("assets/Orbisk.mp4");
-    EXPECT_EQ(reports, 0);
+    VideoPlayback video(&driver.stage());
+    EXPECT_TRUE(video.planes().empty());
+    std::vector<std::string> reports;
+    video.addEventListener(VideoAvailabilityEvent::AVAILABILITY, [&](Event& e) {
+        reports.push_back(static_cast<VideoAvailabilityEvent&>(e).availability);
+    });
+    video.requestAvailability();
+    EXPECT_TRUE(reports.empty());
     driver.step();
-    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reports, std::vector<std::string>{VideoPlayback::UNAVAILABLE});
 }
 
 TEST_F(DeviceServices, TheWebViewIsThereUnlessTheDeviceLacksIt) {

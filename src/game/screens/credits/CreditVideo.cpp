@@ -1,20 +1,24 @@
 #include "game/screens/credits/CreditVideo.h"
 
+#include "framework/app/AbstractAppScreen.h"
 #include "framework/app/App.h"
 #include "framework/app/AppSettings.h"
-#include "platform/core/Log.h"
+#include "platform/device/VideoPlane.h"
 #include "platform/device/VideoPlayback.h"
-#include "platform/events/Event.h"
+#include "platform/device/VideoStream.h"
+#include "platform/display/Stage.h"
 
 namespace game {
 
 using framework::App;
+using platform::VideoAvailabilityEvent;
+using platform::VideoStatusEvent;
 
 CreditVideo::CreditVideo(framework::AbstractAppScreen* parent, Callback callback)
     : AbstractCredit(parent, std::move(callback)) {}
 
 CreditVideo::~CreditVideo() {
-    stopListening();
+    close();
 }
 
 platform::Rectangle CreditVideo::planeRect() {
@@ -26,14 +30,32 @@ platform::Rectangle CreditVideo::planeRect() {
 }
 
 void CreditVideo::open() {
-    _stream = std::make_unique<platform::VideoPlayback>();
-    // The device reports a missing plane, an unavailable one, a stream error or a missing file alike:
-    // each ends the video, so the credits never wait on a video that cannot play.
-    _stream->addEventListener(platform::VideoPlayback::UNAVAILABLE, this, &CreditVideo::onVideoEnded);
+    _stream = std::make_shared<platform::VideoStream>();
+    _stream->addEventListener(VideoStatusEvent::STATUS, this, &CreditVideo::onStatus);
+    _video = std::make_unique<platform::VideoPlayback>(_parent ? _parent->stage() : nullptr);
+    _video->addEventListener(VideoAvailabilityEvent::AVAILABILITY, this, &CreditVideo::onAvailability);
+    _video->requestAvailability();
+    // Without a plane the availability report ends the video; nothing is played.
+    if (_video->planes().empty())
+        return;
+    _plane = _video->planes().front();
+    _plane->setViewPort(planeRect());
+    _plane->attachStream(_stream);
     _stream->play(VIDEO_FILE);
 }
 
-void CreditVideo::onVideoEnded(platform::Event&) {
+void CreditVideo::onStatus(VideoStatusEvent& event) {
+    if (event.code == platform::VideoStream::PLAYBACK_STOPPED)
+        end();
+}
+
+void CreditVideo::onAvailability(VideoAvailabilityEvent& event) {
+    // The first plane stays in use while hardware video is available.
+    if (event.availability != platform::VideoPlayback::AVAILABLE || !_plane)
+        end();
+}
+
+void CreditVideo::end() {
     if (_ended)
         return;
     _ended = true;
@@ -45,11 +67,21 @@ void CreditVideo::onVideoEnded(platform::Event&) {
 void CreditVideo::stopListening() {
     if (_stream)
         _stream->removeEventListenersOf(this);
+    if (_video)
+        _video->removeEventListenersOf(this);
 }
 
 void CreditVideo::close() {
     stopListening();
+    if (_stream)
+        _stream->close();
     _stream.reset();
+    if (_plane)
+        _plane->attachStream(nullptr);
+    _plane.reset();
+    if (_video)
+        _video->release();
+    _video.reset();
     _callback = nullptr;
     AbstractCredit::close();
 }

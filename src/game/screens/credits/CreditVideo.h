@@ -7,14 +7,18 @@
 #include <memory>
 
 namespace platform {
-class Event;
+class VideoAvailabilityEvent;
+class VideoPlane;
 class VideoPlayback;
+class VideoStatusEvent;
+class VideoStream;
 } // namespace platform
 
 namespace game {
 
 // The brand video on the device's hardware video plane, beneath the game's drawing. It has ended
-// when playback stops, or when the device has no usable video plane; it then calls back once.
+// when playback stops (a missing or undecodable file stops at once), or when the device has no
+// usable video plane; it then calls back once.
 class CreditVideo : public AbstractCredit {
 public:
     static constexpr const char* VIDEO_FILE = "assets/Orbisk.mp4";
@@ -31,12 +35,19 @@ public:
     // The plane's rectangle in device pixels: the design rectangle centred on the screen.
     static platform::Rectangle planeRect();
     bool ended() const { return _ended; }
+    // The stream and the plane while the credit is open (for tests and the frame benchmark).
+    const platform::VideoStream* stream() const { return _stream.get(); }
+    const platform::VideoPlane* plane() const { return _plane.get(); }
 
 private:
-    void onVideoEnded(platform::Event& event);
+    void onStatus(platform::VideoStatusEvent& event);
+    void onAvailability(platform::VideoAvailabilityEvent& event);
+    void end();
     void stopListening();
 
-    std::unique_ptr<platform::VideoPlayback> _stream;
+    std::shared_ptr<platform::VideoStream> _stream;
+    std::unique_ptr<platform::VideoPlayback> _video;
+    std::shared_ptr<platform::VideoPlane> _plane;
     bool _ended = false;
 };
 
