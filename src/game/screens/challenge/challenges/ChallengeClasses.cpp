@@ -1,6 +1,7 @@
 #include "game/screens/challenge/challenges/ChallengeClasses.h"
 
 #include "game/screens/challenge/ChallengeID.h"
+#include "game/screens/challenge/challenges/BlacksmithChallenge.h"
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
@@ -14,6 +15,8 @@
 namespace game {
 
 void registerChallengeClasses() {
+    Challenges::registerClass(ChallengeID::BLACKSMITH,
+                              [] { return std::make_shared<BlacksmithChallenge>(); });
     Challenges::registerClass(ChallengeID::BOW_AND_ARROW,
                               [] { return std::make_shared<BowAndArrowChallenge>(); });
     Challenges::registerClass(ChallengeID::GRIND_THE_CORN,
