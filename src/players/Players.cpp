@@ -1,8 +1,10 @@
 #include "players/Players.h"
 
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/MayflowerChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
+#include "players/MayflowerPlayers.h"
 #include "players/PanelPlayer.h"
 #include "players/StartFirePlayers.h"
 #include "players/WarDrumPlayers.h"
@@ -31,6 +33,7 @@ struct GamePlayers {
 const std::vector<GamePlayers>& table() {
     using Aim = WarDrumPlayer::Aim;
     using Bowing = StartFirePlayer::Bowing;
+    using Course = MayflowerPlayer::Course;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -38,6 +41,13 @@ const std::vector<GamePlayers>& table() {
           {Players::FACT, "taps the fact icon on the ground", maker<StartFirePlayer>(Bowing::FactIcon)},
           {"still", "holds the bow without moving it", maker<StartFirePlayer>(Bowing::HeldStill)},
           {"slow", "drags the bow too slowly to make heat", maker<StartFirePlayer>(Bowing::Slow)}}},
+        {game::MayflowerChallenge::ID,
+         {{Players::PASS, "keeps clear of islands and crates and lands with five crew",
+           maker<MayflowerPlayer>(Course::KeepClear)},
+          {Players::FAIL, "rams the nearest island until the ship sinks",
+           maker<MayflowerPlayer>(Course::RamIslands)},
+          {Players::FACT, "gathers the crates, the fact crate among them, clear of the islands",
+           maker<MayflowerPlayer>(Course::GatherCrates)}}},
         {game::WarDrumChallenge::ID,
          {{Players::PASS, "taps every dot in its hit ring", maker<WarDrumPlayer>(Aim::EveryDot)},
           {Players::FAIL, "never taps: no points", maker<WarDrumPlayer>(Aim::NoDot)},

@@ -195,6 +195,7 @@ void MayflowerChallenge::sortArt(const std::shared_ptr<MovieClip>& lib) {
             crates.push_back(std::make_shared<SeaObstacle>(clip, SeaObstacle::SUPPLY));
         } else if (kind == "ship") {
             _ship = std::make_shared<MayflowerShip>(clip);
+            _ship->setName(SHIP);
             _ship->waterSpeed = _waterSpeed;
             _ship->addEventListener(MayflowerShip::LOST_CREW_MEMBER, this,
                                     &MayflowerChallenge::onLostCrewMember);
@@ -235,10 +236,14 @@ void MayflowerChallenge::sortArt(const std::shared_ptr<MovieClip>& lib) {
 
 void MayflowerChallenge::buildScene(const std::shared_ptr<MovieClip>& lib) {
     _scene = std::make_shared<platform::Sprite>();
+    _scene->setName(SCENE);
     addChild(_scene);
     _accentLayer = std::make_shared<platform::Sprite>();
     _waveLayer = std::make_shared<platform::Sprite>();
     _islandLayer = std::make_shared<platform::Sprite>();
+    _accentLayer->setName(ACCENT_LAYER);
+    _waveLayer->setName(WAVE_LAYER);
+    _islandLayer->setName(ISLAND_LAYER);
     for (const auto& layer : {_accentLayer, _waveLayer, _islandLayer})
         takeNoInput(*layer);
 

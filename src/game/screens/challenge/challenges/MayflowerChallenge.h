@@ -52,6 +52,13 @@ public:
     static constexpr const char* ID = ChallengeID::MAYFLOWER;
     static constexpr const char* NAME = "MayflowerChallenge";
     static constexpr const char* RESULT_UNIT = "POINTS";
+    // The names of the scene's parts (the ship's sprite holds the art's "ship" clip; each piece of
+    // the island layer is named after its art).
+    static constexpr const char* SCENE = "scene";
+    static constexpr const char* ACCENT_LAYER = "accentLayer";
+    static constexpr const char* WAVE_LAYER = "waveLayer";
+    static constexpr const char* ISLAND_LAYER = "islandLayer";
+    static constexpr const char* SHIP = "ship";
 
     static constexpr const char* GOAL_1 = "mayflower_goal1";
     static constexpr const char* GOAL_3 = "mayflower_goal3";

@@ -238,7 +238,7 @@ TEST_F(MayflowerRules, ArtWithoutIslandsSailsToTheShoreWithoutAFault) {
     files.setFolder(platform::FileSystem::Root::Application, _swapped->path());
     playGame();
     EXPECT_EQ(Probe::obstaclePool(current()), 0u);
-    steer([](MayflowerChallenge& g) { return clearX(g, anything); });
+    sailWith(players::Players::PASS);
     ASSERT_TRUE(atResult());
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_TRUE(Voriri::challengeResult()->passed);

@@ -33,11 +33,11 @@ protected:
     static constexpr int SHOT_FRAME = 40 * 60;
     std::string shotName = "voyage";
 
-    Voyage sail(const Aim& aim) {
+    Voyage sail(std::string_view playerName) {
         Voyage v;
         int frame = 0;
         int crew = -1;
-        steer(aim, 9000, [&] {
+        sailWith(playerName, [&] {
             ++frame;
             if (frame == SHOT_FRAME)
                 screenshot(shotName);
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(MayflowerVoyage, AHelmsmanWhoKeepsClearLandsWithFiveCrewForAThousandPoints) {
     playGame();
-    const Voyage v = sail([](MayflowerChallenge& g) { return clearX(g, anything); });
+    const Voyage v = sail(players::Players::PASS);
     expectClearVoyage(v);
     EXPECT_NE(lastEnd().find("new_achievements: 2"), std::string::npos) << lastEnd();
 }
@@ -94,23 +94,14 @@ TEST_F(MayflowerVoyage, AHelmsmanWhoKeepsClearLandsWithFiveCrewForAThousandPoint
 TEST_F(MayflowerVoyage, TheSameVoyageFromTheFinalEraEndsTheSame) {
     playInEra("f4a");
     EXPECT_EQ(Voriri::currentEraID, std::optional<std::string>("f4a"));
-    const Voyage v = sail([](MayflowerChallenge& g) { return clearX(g, anything); });
+    const Voyage v = sail(players::Players::PASS);
     expectClearVoyage(v);
 }
 
 TEST_F(MayflowerVoyage, AHelmsmanWhoGathersCratesLandsForThirteenHundredAndEveryGoal) {
     playGame();
     shotName = "gathering";
-    int gathered = 0;
-    const Voyage v = sail([&](MayflowerChallenge& g) {
-        gathered = Probe::points(g);
-        // Heads for the next crate unless an island is in the way there.
-        const double crate = towards(g, crates);
-        const double here = Probe::ship(g).x();
-        if (!isClear(g, here, islands))
-            return clearX(g, islands);
-        return isClear(g, crate, islands) && isClear(g, (crate + here) / 2, islands) ? crate : here;
-    });
+    const Voyage v = sail(players::Players::FACT);
     EXPECT_EQ(v.crewAtLanding, 5);
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_GE(Voriri::challengeResult()->score, 1300);
@@ -127,25 +118,23 @@ TEST_F(MayflowerVoyage, AHelmsmanWhoRamsIslandsLosesACrewMemberAContactAndSinksO
     playGame();
     std::vector<int> crewSeen;
     int sankAt = -1, closedAt = -1, frame = 0;
-    steer([](MayflowerChallenge& g) { return towards(g, islands); }, 9000,
-          [&] {
-              ++frame;
-              auto g = running();
-              if (!g)
-                  return;
-              const int crew = Probe::ship(*g).livesLeft();
-              if (crewSeen.empty() || crewSeen.back() != crew)
-                  crewSeen.push_back(crew);
-              if (sankAt < 0 && !Probe::ship(*g).alive()) {
-                  sankAt = frame;
-                  EXPECT_EQ(Probe::phase(*g), Phase::Failing);
-                  EXPECT_EQ(Probe::banner(*g).displayType(), game::ChallengeResultBanner::DEFEAT)
-                      << "at once";
-                  EXPECT_TRUE(Probe::banner(*g).visible());
-              }
-              if (closedAt < 0 && Voriri::challengeResult())
-                  closedAt = frame;
-          });
+    sailWith(players::Players::FAIL, [&] {
+        ++frame;
+        auto g = running();
+        if (!g)
+            return;
+        const int crew = Probe::ship(*g).livesLeft();
+        if (crewSeen.empty() || crewSeen.back() != crew)
+            crewSeen.push_back(crew);
+        if (sankAt < 0 && !Probe::ship(*g).alive()) {
+            sankAt = frame;
+            EXPECT_EQ(Probe::phase(*g), Phase::Failing);
+            EXPECT_EQ(Probe::banner(*g).displayType(), game::ChallengeResultBanner::DEFEAT) << "at once";
+            EXPECT_TRUE(Probe::banner(*g).visible());
+        }
+        if (closedAt < 0 && Voriri::challengeResult())
+            closedAt = frame;
+    });
     EXPECT_EQ(crewSeen, (std::vector<int>{5, 4, 3, 2, 1, 0})) << "one crew member a contact";
     ASSERT_GE(sankAt, 0);
     if (closedAt < 0 && Voriri::challengeResult())
@@ -226,8 +215,8 @@ TEST_F(MayflowerTest, LeftDuringTheBannersFadeNothingCallsBack) {
     playGame();
     auto g = running();
     // To the end of the voyage: the shore comes, the ship lands, the banner opens and fades.
-    steer([](MayflowerChallenge& m) { return clearX(m, anything); }, 100 * 60, {},
-          [&] { return Probe::bannerHiding(*g); });
+    sailWith(
+        players::Players::PASS, {}, [&] { return Probe::bannerHiding(*g); }, 100 * 60);
     ASSERT_TRUE(Probe::bannerHiding(*g));
     EXPECT_EQ(Probe::tweens(*g), 1u);
     framework::App::state().callScreen(ScreenID::MAIN_MENU);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The ship-steering game under test: the host fixture seeded, a way into the game's private state, and
-// scripted helmsmen that steer by dragging on the sea towards or away from the pieces coming down.
+// voyages sailed by the library's helmsmen.
 
 #include "support/GameFixture.h"
 #include "support/SwappedAppFolder.h"
@@ -84,8 +84,9 @@ using game::MayflowerChallenge;
 using game::SeaObstacle;
 using Phase = MayflowerChallenge::Phase;
 
-// A sea on which every scripted helmsman below meets the pieces it needs (they steer well, not perfectly).
-constexpr unsigned SEED = 6;
+// A sea on which each of the library's helmsmen meets the pieces it needs (they steer well, not
+// perfectly).
+constexpr unsigned SEED = 5;
 
 class MayflowerTest : public game_test::GameFixture<MayflowerChallenge> {
 protected:
@@ -115,121 +116,23 @@ protected:
         EXPECT_TRUE(canvas.writePng(folder / (name + ".png")));
     }
 
-    // Stage point of a scene point.
-    platform::Point toStage(const platform::Point& p) { return Probe::scene(current()).localToGlobal(p); }
-
-    // Where the helmsman wants the ship's centre (scene x), from what is coming down.
-    using Aim = std::function<double(MayflowerChallenge&)>;
-
-    // Each frame (the driver's pointer calls step one frame each), holds a press on the sea and moves it so
-    // the ship heads for `aim`'s x, until the result overlay or `frames` frames; `onFrame` sees every frame
-    // of play.
-    void steer(const Aim& aim, int frames = 8000, const std::function<void()>& onFrame = {},
-               const std::function<bool()>& until = {}) {
-        bool down = false;
-        double pressX = 0;
-        const double y = driver.stage().stageHeight() * 0.5;
-        for (int i = 0; i < frames && !atResult() && !(until && until()); ++i) {
-            if (onFrame)
-                onFrame();
-            auto g = running();
-            if (g && !host()->paused() && Probe::phase(*g) == Phase::Playing) {
-                auto& ship = Probe::ship(*g);
-                const double target = aim(*g);
-                const double shipX = ship.x();
-                const double scale = toStage({1, 0}).x - toStage({0, 0}).x;
-                if (!down) {
-                    pressX = toStage({shipX, 0}).x;
-                    driver.pointerDown(pressX, y);
-                    down = true;
-                    continue;
-                }
-                const double input = std::clamp((target - shipX) / 60, -1.0, 1.0);
-                driver.pointerMove(
-                    pressX + input * MayflowerChallenge::STEERING_DRAG * scale + 0.001 * (i % 2), y);
-            } else if (down) {
-                driver.pointerUp(pressX, y);
-                down = false;
-            } else {
-                driver.step();
-            }
-        }
-        if (down)
-            driver.pointerUp(pressX, y);
+    // Plays with the library's player `name` until the result overlay, `until`, or `frames` frames;
+    // `onFrame` sees every frame before it runs.
+    void sailWith(std::string_view name, const std::function<void()>& onFrame = {},
+                  const std::function<bool()>& until = {}, int frames = 9000) {
+        auto p = player(name);
+        ASSERT_TRUE(p);
+        playUntil(
+            *p,
+            [&] {
+                if (atResult() || (until && until()))
+                    return true;
+                if (onFrame)
+                    onFrame();
+                return false;
+            },
+            frames);
     }
-
-    // A free x for the ship's collider, nearest to the ship, clear of every piece that `avoid` names
-    // within `lookAhead` pixels above the ship.
-    static double clearX(MayflowerChallenge& g, const std::function<bool(const SeaObstacle&)>& avoid,
-                         double lookAhead = 420, double margin = 26,
-                         std::optional<double> from = std::nullopt) {
-        auto& ship = Probe::ship(g);
-        auto& scene = Probe::scene(g);
-        const auto shipBox = ship.collider()->getBounds(&scene);
-        const double half = shipBox.width / 2 + margin;
-        std::vector<std::pair<double, double>> blocked;
-        for (const auto& o : Probe::active(g)) {
-            if (!avoid(*o))
-                continue;
-            const auto b = o->getBounds(&scene);
-            if (b.bottom() < shipBox.top() - lookAhead || b.top() > shipBox.bottom() + 10)
-                continue;
-            blocked.push_back({b.left() - half, b.right() + half});
-        }
-        const double width = game::ScreenArea::width();
-        const double origin = from.value_or(ship.x());
-        const auto isFree = [&](double x) {
-            return std::none_of(blocked.begin(), blocked.end(),
-                                [&](const auto& r) { return x > r.first && x < r.second; });
-        };
-        if (isFree(origin))
-            return origin;
-        double best = origin;
-        double bestDistance = 1e9;
-        for (double x = half; x <= width - half; x += 10) {
-            if (isFree(x) && std::abs(x - origin) < bestDistance) {
-                best = x;
-                bestDistance = std::abs(x - origin);
-            }
-        }
-        return best;
-    }
-
-    // Whether the ship's collider at x would be clear of the pieces `avoid` names.
-    static bool isClear(MayflowerChallenge& g, double x,
-                        const std::function<bool(const SeaObstacle&)>& avoid) {
-        auto& ship = Probe::ship(g);
-        const double d = x - ship.x();
-        const double halfway = ship.x() + d;
-        // The nearest clear x to the ship is the ship itself when nothing blocks it there.
-        return std::abs(clearX(g, avoid, 420, 26, halfway) - halfway) < 1;
-    }
-
-    // The x of the nearest piece `wanted` names coming down towards the ship, or the ship's own x.
-    static double towards(MayflowerChallenge& g, const std::function<bool(const SeaObstacle&)>& wanted) {
-        auto& ship = Probe::ship(g);
-        auto& scene = Probe::scene(g);
-        const auto shipBox = ship.collider()->getBounds(&scene);
-        double best = ship.x();
-        double nearest = 1e9;
-        for (const auto& o : Probe::active(g)) {
-            if (!wanted(*o))
-                continue;
-            const auto b = o->getBounds(&scene);
-            if (b.top() > shipBox.bottom())
-                continue;
-            const double distance = shipBox.top() - b.bottom();
-            if (distance < nearest) {
-                nearest = distance;
-                best = b.left() + b.width / 2;
-            }
-        }
-        return best;
-    }
-
-    static bool anything(const SeaObstacle&) { return true; }
-    static bool islands(const SeaObstacle& o) { return !o.isSupply(); }
-    static bool crates(const SeaObstacle& o) { return o.isSupply(); }
 
     std::unique_ptr<SwappedAppFolder> _swapped;
 };

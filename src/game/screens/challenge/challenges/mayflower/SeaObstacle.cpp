@@ -8,7 +8,9 @@
 namespace game {
 
 SeaObstacle::SeaObstacle(std::shared_ptr<platform::MovieClip> mc, std::string type)
-    : _mc(std::move(mc)), _type(std::move(type)) {}
+    : _mc(std::move(mc)), _type(std::move(type)) {
+    setName(_mc->name());
+}
 
 void SeaObstacle::build() {
     _mc->setX(0);
