@@ -23,6 +23,10 @@ namespace {
 
 constexpr const char* ART_SD = "assets/sd/challenges/Mayflower.art";
 
+game::User& user() {
+    return *framework::App::user();
+}
+
 std::vector<std::string> shortForms(const std::vector<platform::ArtContract::Gap>& gaps) {
     std::vector<std::string> out;
     for (const auto& gap : gaps)
@@ -189,6 +193,36 @@ TEST_F(MayflowerRules, ACrateTouchedDuringTheRecoveryStaysInTheSea) {
     Probe::collide(g);
     EXPECT_EQ(Probe::points(g), crate->isFact() ? 250 : 50);
     EXPECT_TRUE(Probe::active(g).empty());
+}
+
+TEST_F(MayflowerRules, TheFactCrateGivesTheFactWithItsNoticeAndTwoHundredAndFiftyPoints) {
+    auto& g = heldGame();
+    Probe::clearSea(g);
+    auto& ship = Probe::ship(g);
+    SeaObstacle* crate = Probe::place(g, SeaObstacle::SUPPLY);
+    ASSERT_NE(crate, nullptr);
+    crate->setIsFact(true);
+    const auto box = ship.collider()->getBounds(&Probe::scene(g));
+    crate->setX(box.x - 10);
+    crate->setY(box.y - 10);
+    Probe::collide(g);
+    EXPECT_EQ(Probe::points(g), MayflowerChallenge::FACTOID_POINT_VALUE);
+    EXPECT_TRUE(user().hasFact(MayflowerChallenge::ID));
+    EXPECT_TRUE(log.contains("NEW FACT FOUND!: mayflower")) << "the host's notice";
+    EXPECT_TRUE(Probe::active(g).empty()) << "collected crates go back to their pool";
+}
+
+TEST_F(MayflowerRules, APlayerWhoHoldsTheFactNeverMeetsTheFactCrate) {
+    user().addFact(MayflowerChallenge::ID);
+    auto& g = heldGame();
+    EXPECT_TRUE(Probe::factPlaced(g));
+    Probe::clearSea(g);
+    for (int i = 0; i < 200; ++i) {
+        g.tick(0.5);
+        for (const auto& o : Probe::active(g))
+            ASSERT_FALSE(o->isFact());
+        Probe::clearSea(g);
+    }
 }
 
 TEST_F(MayflowerRules, TheFifthLossSendsTheLossAndTheSinkingInOneCall) {
