@@ -11,7 +11,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 
 using namespace mayflower_test;
@@ -22,6 +21,12 @@ using game::Voriri;
 namespace {
 
 constexpr const char* ART_SD = "assets/sd/challenges/Mayflower.art";
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 game::User& user() {
     return *framework::App::user();
@@ -266,7 +271,9 @@ TEST_F(MayflowerRules, TheVoyageBarsMarkerRunsFromTheBarsLeftEndToTheGoal) {
 TEST_F(MayflowerRules, ArtWithoutIslandsSailsToTheShoreWithoutAFault) {
     std::string art = readWholeFile(appFolder() / ART_SD);
     // Islands and rocks become wakes, which the game sets aside.
-    art = std::regex_replace(art, std::regex("\"name\": \"(island|rocks)_"), "\"name\": \"wake_$1");
+    for (const char* kind : {"island", "rocks"})
+        art = replaceAll(art, std::string("\"name\": \"") + kind + "_",
+                         std::string("\"name\": \"wake_") + kind);
     _swapped =
         std::make_unique<SwappedAppFolder>(appFolder(), std::map<std::string, std::string>{{ART_SD, art}});
     files.setFolder(platform::FileSystem::Root::Application, _swapped->path());
@@ -285,8 +292,11 @@ TEST_F(MayflowerRules, ACrateWithTooFewFramesIsBrokenArt) {
     const std::string frames = "\"frames\": 5";
     ASSERT_NE(art.find(frames), std::string::npos);
     // The crates' clip cut down to two frames, its looks all on the second.
-    art = std::regex_replace(art, std::regex("\"frames\": 5,"), "\"frames\": 2,");
-    art = std::regex_replace(art, std::regex("\"(from|to)\": [34]\\b"), "\"$1\": 2");
+    art = replaceAll(art, "\"frames\": 5,", "\"frames\": 2,");
+    for (const char* field : {"\"from\": ", "\"to\": "})
+        for (const char* frame : {"3", "4"})
+            for (const char* after : {",", "\n", "}"})
+                art = replaceAll(art, field + std::string(frame) + after, field + std::string("2") + after);
     _swapped =
         std::make_unique<SwappedAppFolder>(appFolder(), std::map<std::string, std::string>{{ART_SD, art}});
     files.setFolder(platform::FileSystem::Root::Application, _swapped->path());
