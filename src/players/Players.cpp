@@ -3,6 +3,7 @@
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
+#include "game/screens/challenge/challenges/MayflowerChallenge.h"
 #include "game/screens/challenge/challenges/SawTheLogChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
@@ -11,6 +12,7 @@
 #include "players/BowAndArrowPlayers.h"
 #include "players/GrindTheCornPlayers.h"
 #include "players/HaskwynPlayers.h"
+#include "players/MayflowerPlayers.h"
 #include "players/PanelPlayer.h"
 #include "players/SawTheLogPlayers.h"
 #include "players/StartFirePlayers.h"
@@ -51,6 +53,7 @@ const std::vector<GamePlayers>& table() {
     using Throw = TomahawkThrowPlayer::Aim;
     using B = BowAndArrowPlayer;
     using Saw = SawTheLogPlayer::Aim;
+    using Course = MayflowerPlayer::Course;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -58,6 +61,13 @@ const std::vector<GamePlayers>& table() {
           {Players::FACT, "taps the fact icon on the ground", maker<StartFirePlayer>(Bowing::FactIcon)},
           {"still", "holds the bow without moving it", maker<StartFirePlayer>(Bowing::HeldStill)},
           {"slow", "drags the bow too slowly to make heat", maker<StartFirePlayer>(Bowing::Slow)}}},
+        {game::MayflowerChallenge::ID,
+         {{Players::PASS, "keeps clear of islands and crates and lands with five crew",
+           maker<MayflowerPlayer>(Course::KeepClear)},
+          {Players::FAIL, "rams the nearest island until the ship sinks",
+           maker<MayflowerPlayer>(Course::RamIslands)},
+          {Players::FACT, "gathers the crates, the fact crate among them, clear of the islands",
+           maker<MayflowerPlayer>(Course::GatherCrates)}}},
         {game::WarDrumChallenge::ID,
          {{Players::PASS, "taps every dot in its hit ring", maker<WarDrumPlayer>(Aim::EveryDot)},
           {Players::FAIL, "never taps: no points", maker<WarDrumPlayer>(Aim::NoDot)},

@@ -5,6 +5,7 @@
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
+#include "game/screens/challenge/challenges/MayflowerChallenge.h"
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/SawTheLogChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
@@ -34,6 +35,7 @@ void registerChallengeClasses() {
     Challenges::registerClass(ChallengeID::TOMAHAWK_THROW,
                               [] { return std::make_shared<TomahawkThrowChallenge>(); });
     Challenges::registerClass(ChallengeID::HASKWYN, [] { return std::make_shared<HaskwynChallenge>(); });
+    Challenges::registerClass(ChallengeID::MAYFLOWER, [] { return std::make_shared<MayflowerChallenge>(); });
     Challenges::registerClass(ChallengeID::WAR_DRUM, [] { return std::make_shared<WarDrumChallenge>(); });
 }
 
