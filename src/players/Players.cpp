@@ -4,8 +4,10 @@
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
+#include "game/screens/challenge/challenges/running/PonyExpressChallenge.h"
 #include "players/HaskwynPlayers.h"
 #include "players/PanelPlayer.h"
+#include "players/PonyExpressPlayers.h"
 #include "players/StartFirePlayers.h"
 #include "players/WarDrumPlayers.h"
 
@@ -52,6 +54,13 @@ const std::vector<GamePlayers>& table() {
           {Players::FACT, "jumps the obstacles and the bell that shows the fact's mark",
            maker<HaskwynPlayer>(HaskwynPlayer::Aim::FactBell)},
           {"obstacles", "jumps the obstacles alone", maker<HaskwynPlayer>(HaskwynPlayer::Aim::NoBell)}}},
+        {game::PonyExpressChallenge::ID,
+         {{Players::PASS, "jumps every obstacle: the station in under 50 s",
+           maker<PonyExpressPlayer>(PonyExpressPlayer::Aim::EveryObstacle)},
+          {Players::FAIL, "never jumps: falls at every obstacle, the station after 70 s",
+           maker<PonyExpressPlayer>(PonyExpressPlayer::Aim::Never)},
+          {Players::FACT, "jumps every obstacle and taps the fact marker",
+           maker<PonyExpressPlayer>(PonyExpressPlayer::Aim::FactToo)}}},
     };
     return games;
 }
