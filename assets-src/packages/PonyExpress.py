@@ -192,7 +192,7 @@ def tiles(pkg):
     ground = pkg.shape("groundTile.look", [
         fill("#d8a860"), rect(0, 0, W, 14), end_fill(),
         fill("#e8c088"), rect(0, 14, W, 114), end_fill(),
-        fill("#c89858")] + [ellipse(x, 40 + (x * 7) % 50, 60, 10) for x in range(0, W, 140)] + [end_fill()])
+        fill("#c89858")] + [ellipse(x, 40 + (x * 7) % 50, 60, 10) for x in range(20, W - 60, 140)] + [end_fill()])
     return pkg.clip("SkyTile", [child("", sky)]), pkg.clip("GroundTile", [child("", ground)])
 
 

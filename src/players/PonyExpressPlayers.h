@@ -25,7 +25,7 @@ public:
     // past TAKE_OFF (up to MAX_HOLD) carries it a STEP further. An obstacle beyond the reach is
     // jumped anew after the landing.
     static constexpr double STEP = 1200.0 / 60;
-    static constexpr double EARLIEST = 100, LATEST = 120;
+    static constexpr double EARLIEST = 100, LATEST = 130;
     static constexpr double NO_HOVER_REACH = 340, HOVER_REACH = 620;
     // The rider lands past an obstacle d ahead when held (d - LAND_OFFSET) / STEP frames and more.
     static constexpr double LAND_OFFSET = 161;
