@@ -9,11 +9,13 @@
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
+#include "game/screens/challenge/challenges/running/PonyExpressChallenge.h"
 #include "players/BowAndArrowPlayers.h"
 #include "players/GrindTheCornPlayers.h"
 #include "players/HaskwynPlayers.h"
 #include "players/MayflowerPlayers.h"
 #include "players/PanelPlayer.h"
+#include "players/PonyExpressPlayers.h"
 #include "players/SawTheLogPlayers.h"
 #include "players/StartFirePlayers.h"
 #include "players/TomahawkThrowPlayers.h"
@@ -110,6 +112,13 @@ const std::vector<GamePlayers>& table() {
           {"endless", "taps the sweet spot of each pass and never stops",
            maker<SawTheLogPlayer>(Saw::Endless)},
           {"red", "taps only in the red band: every tap a miss", maker<SawTheLogPlayer>(Saw::Red)}}},
+        {game::PonyExpressChallenge::ID,
+         {{Players::PASS, "jumps every obstacle: the station in under 50 s",
+           maker<PonyExpressPlayer>(PonyExpressPlayer::Aim::EveryObstacle)},
+          {Players::FAIL, "never jumps: falls at every obstacle, the station after 70 s",
+           maker<PonyExpressPlayer>(PonyExpressPlayer::Aim::Never)},
+          {Players::FACT, "jumps every obstacle and taps the fact marker",
+           maker<PonyExpressPlayer>(PonyExpressPlayer::Aim::FactToo)}}},
     };
     return games;
 }

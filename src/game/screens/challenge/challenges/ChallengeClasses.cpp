@@ -14,6 +14,7 @@
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
+#include "game/screens/challenge/challenges/running/PonyExpressChallenge.h"
 
 #include <memory>
 
@@ -36,6 +37,8 @@ void registerChallengeClasses() {
                               [] { return std::make_shared<TomahawkThrowChallenge>(); });
     Challenges::registerClass(ChallengeID::HASKWYN, [] { return std::make_shared<HaskwynChallenge>(); });
     Challenges::registerClass(ChallengeID::MAYFLOWER, [] { return std::make_shared<MayflowerChallenge>(); });
+    Challenges::registerClass(ChallengeID::PONY_EXPRESS,
+                              [] { return std::make_shared<PonyExpressChallenge>(); });
     Challenges::registerClass(ChallengeID::WAR_DRUM, [] { return std::make_shared<WarDrumChallenge>(); });
 }
 
