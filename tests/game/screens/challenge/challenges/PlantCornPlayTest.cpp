@@ -5,7 +5,11 @@
 
 #include "PlantCornTestSupport.h"
 
+#include "game/screens/challenge/ChallengePrompt.h"
+#include "platform/display/TextField.h"
 #include "platform/host/OffscreenPresenter.h"
+
+#include <set>
 
 #include <cstdlib>
 
@@ -80,6 +84,49 @@ protected:
         ++p.frame;
         return true;
     }
+    // While the game is paused: a tap on the eating gopher, on each ripe ear and on each crow that
+    // could be shooed, and a press on every tool's icon, each take no effect.
+    void tapsAreRefused(const std::string& where) {
+        SCOPED_TRACE(where);
+        auto& g = current();
+        ASSERT_TRUE(g.paused());
+        const int ears = Probe::points(g);
+        const int crowsShooed = Probe::crowsThwarted(g);
+        const int gophersShooed = Probe::gophersThwarted(g);
+        std::set<std::size_t> notShooed;
+        for (const auto& crow : Probe::crows(g))
+            if (crow.state != PlantCornChallenge::CROW_STATE_SHOO)
+                notShooed.insert(crow.index);
+        int ripe = 0;
+        for (std::size_t i = 0; i < Probe::plots(g); ++i)
+            for (const auto& ear : plot(i).ears)
+                if (ear.inUse && ear.growth >= 1 && !ear.stolen) {
+                    tap(ear.global);
+                    ++ripe;
+                }
+        EXPECT_GT(ripe, 0) << "an ear was ripe to tap";
+        ASSERT_TRUE(plot(0).gopherEating);
+        tap(plot(0).gopherGlobal);
+        for (const auto& crow : Probe::crows(g))
+            if (crow.state == PlantCornChallenge::CROW_STATE_LAND)
+                tap(crow.global);
+        for (Tool tool : {Tool::Shovel, Tool::Seed, Tool::Water}) {
+            const auto icon = Probe::iconCentre(g, tool);
+            driver.pointerDown(icon.x, icon.y);
+            EXPECT_FALSE(Probe::holding(g)) << "no tool is taken up";
+            driver.pointerUp(icon.x, icon.y);
+        }
+        EXPECT_EQ(Probe::points(g), ears) << "no ear is harvested";
+        EXPECT_EQ(Probe::crowsThwarted(g), crowsShooed);
+        EXPECT_EQ(Probe::gophersThwarted(g), gophersShooed) << "the gopher is not shooed";
+        EXPECT_TRUE(plot(0).gopherEating) << "and eats on";
+        for (const auto& crow : Probe::crows(g)) {
+            if (notShooed.count(crow.index)) {
+                EXPECT_NE(crow.state, PlantCornChallenge::CROW_STATE_SHOO) << "no crow is shooed";
+            }
+        }
+    }
+
     void play(Player& p, int maxFrames = 60 * 140) {
         while (p.frame < maxFrames && playOne(p)) {
         }
@@ -91,6 +138,7 @@ protected:
 TEST_F(PlantCornPlay, APlayerWhoTendsFourPlotsHarvestsThirtyEarsAndEarnsEveryGoal) {
     playGame();
     Player p;
+    GoalWatch watch;
     int earsAtTimeUp = -1;
     int harvest20At = -1, harvest30At = -1;
     bool gotCorn2Before20 = false;
@@ -111,8 +159,15 @@ TEST_F(PlantCornPlay, APlayerWhoTendsFourPlotsHarvestsThirtyEarsAndEarnsEveryGoa
         }
         if (!playOne(p))
             break;
+        if (auto now = running())
+            watch.look(*now);
     }
     ASSERT_TRUE(atResult()) << "the run handed over to its result";
+    // Each goal comes exactly with its count: the 20th and 30th ear, the third pecking crow and the
+    // third eating gopher shooed, never a look before.
+    EXPECT_TRUE(watch.mistimed.empty()) << ::testing::PrintToString(watch.mistimed);
+    EXPECT_GE(watch.peckingCrowsShooed, 3);
+    EXPECT_GE(watch.eatingGophersShooed, 3);
     const auto& result = Voriri::challengeResult();
     ASSERT_TRUE(result);
     EXPECT_GE(result->score, 30);
@@ -185,6 +240,14 @@ TEST_F(PlantCornPlay, TheDigThatLeavesOnePlotEmptyPopsTheFactAndATapFindsIt) {
     EXPECT_FALSE(Probe::factoidOut(current()));
     EXPECT_TRUE(user().hasFact(PlantCornChallenge::ID));
     EXPECT_TRUE(log.contains("NEW FACT FOUND!: plantCorn"));
+    // The host's notice strip tells of the find.
+    const auto notice = host()->prompt()->view->getChildAs<platform::TextField>("labelText");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(driver.stepUntil(
+        [&] {
+            return host()->prompt()->view->visible() && notice->text() == game::EraChallenge::NEW_FACT_TEXT;
+        },
+        120));
     ASSERT_TRUE(tend(Tool::Shovel, plots - 1, "hole"));
     EXPECT_FALSE(Probe::factoidOut(current()));
 }
@@ -208,7 +271,30 @@ TEST_F(PlantCornPlay, APauseDropsAHeldToolRefusesInputAndLetsCopiesInFlightAndBi
             drag(Tool::Water, 0);
         stepShooingPests(60);
     }
-    ASSERT_TRUE(driver.stepUntil([&] { return plot(0).gopherEating; }, 60 * 20)) << "a gopher comes";
+    // Then until an ear is ripe, crows and gophers shooed as they come; then until a gopher eats,
+    // left alone.
+    const auto ripeEar = [&] {
+        for (const auto& ear : plot(0).ears)
+            if (ear.inUse && ear.growth >= 1 && !ear.stolen)
+                return true;
+        return false;
+    };
+    for (int s = 0; s < 60 && !ripeEar(); ++s) {
+        if (s % 5 == 0)
+            drag(Tool::Water, 0);
+        stepShooingPests(60);
+    }
+    ASSERT_TRUE(ripeEar()) << "an ear ripens";
+    for (int f = 0; f < 60 * 30 && !plot(0).gopherEating; ++f) {
+        const auto crows = Probe::crows(current());
+        const auto flying =
+            std::find_if(crows.begin(), crows.end(), [](const auto& c) { return c.state == 0; });
+        if (flying != crows.end())
+            tap(flying->global);
+        else
+            driver.step();
+    }
+    ASSERT_TRUE(plot(0).gopherEating) << "a gopher comes";
 
     // A shovel in flight to plot 1, a seed held.
     drag(Tool::Shovel, 1);
@@ -223,6 +309,7 @@ TEST_F(PlantCornPlay, APauseDropsAHeldToolRefusesInputAndLetsCopiesInFlightAndBi
     EXPECT_FALSE(Probe::holding(current())) << "the held seed is dropped without effect";
     driver.pointerUp(plot(2).origin.x, plot(2).origin.y);
     EXPECT_EQ(plot(2).stage, "empty");
+    tapsAreRefused("under the overlay");
     driver.step(120);
     EXPECT_EQ(Probe::copiesInFlight(current()), 0) << "the copy in flight finished under the overlay";
     EXPECT_EQ(plot(1).stage, "hole") << "and dug its plot";
@@ -237,6 +324,8 @@ TEST_F(PlantCornPlay, APauseDropsAHeldToolRefusesInputAndLetsCopiesInFlightAndBi
     driver.pointerMove(plot(2).origin.x, plot(2).origin.y);
     driver.pointerUp(plot(2).origin.x, plot(2).origin.y);
     EXPECT_EQ(plot(2).stage, "empty");
+    tapsAreRefused("behind the countdown");
+    EXPECT_TRUE(host()->paused()) << "the countdown still runs";
     ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 400));
     ASSERT_TRUE(tend(Tool::Shovel, 2, "hole")) << "after the countdown a new press digs";
 }
