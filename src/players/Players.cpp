@@ -1,10 +1,16 @@
 #include "players/Players.h"
 
+#include "game/screens/challenge/challenges/BlacksmithChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TobrellKiteChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
+#include "players/BlacksmithPlayers.h"
 #include "players/PanelPlayer.h"
+#include "players/PlantCornPlayers.h"
 #include "players/StartFirePlayers.h"
+#include "players/TobrellKitePlayers.h"
 #include "players/WarDrumPlayers.h"
 
 #include <utility>
@@ -31,6 +37,9 @@ struct GamePlayers {
 const std::vector<GamePlayers>& table() {
     using Aim = WarDrumPlayer::Aim;
     using Bowing = StartFirePlayer::Bowing;
+    using Flying = TobrellKitePlayer::Flying;
+    using Tending = PlantCornPlayer::Tending;
+    using Answer = BlacksmithPlayer::Answer;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -42,6 +51,24 @@ const std::vector<GamePlayers>& table() {
          {{Players::PASS, "taps every dot in its hit ring", maker<WarDrumPlayer>(Aim::EveryDot)},
           {Players::FAIL, "never taps: no points", maker<WarDrumPlayer>(Aim::NoDot)},
           {Players::FACT, "taps only the dot that carries the fact", maker<WarDrumPlayer>(Aim::FactDot)}}},
+        {game::TobrellKiteChallenge::ID,
+         {{Players::PASS, "swipes the kite into each bolt", maker<TobrellKitePlayer>(Flying::IntoBolts)},
+          {Players::FAIL, "never swipes: the kite sinks, no strike", maker<TobrellKitePlayer>(Flying::Never)},
+          {Players::FACT, "taps the fact badge as it crosses", maker<TobrellKitePlayer>(Flying::Badge)}}},
+        {game::PlantCornChallenge::ID,
+         {{Players::PASS, "tends four plots, harvests every ripe ear, shoos pecking crows and eating gophers",
+           maker<PlantCornPlayer>(Tending::Pass)},
+          {Players::FAIL, "does nothing: no corn", maker<PlantCornPlayer>(Tending::Nothing)},
+          {Players::FACT, "digs the plots one by one and taps the fact that pops out",
+           maker<PlantCornPlayer>(Tending::Fact)},
+          {"early", "tends as pass does but shoos crows before they land",
+           maker<PlantCornPlayer>(Tending::EarlyCrows)}}},
+        {game::BlacksmithChallenge::ID,
+         {{Players::PASS, "repeats each sequence for ten turns, then taps a wrong item",
+           maker<BlacksmithPlayer>(Answer::Repeat)},
+          {Players::FAIL, "taps a wrong item in the first turn", maker<BlacksmithPlayer>(Answer::Wrong)},
+          {Players::FACT, "presses the fact badge, then taps a wrong item",
+           maker<BlacksmithPlayer>(Answer::Fact)}}},
     };
     return games;
 }

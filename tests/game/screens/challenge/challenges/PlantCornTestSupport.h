@@ -1,8 +1,8 @@
 #pragma once
 
 // Corn planting under test: the shared game fixture, a way into the game's private state, the drag
-// and tap primitives of a player, and a scripted player who tends four plots, harvests every ripe
-// ear and shoos pecking crows and eating gophers.
+// and tap primitives for the rules' own inputs, and a watch that pins each goal to its count; the
+// scripted players are the players library's.
 
 #include "support/GameFixture.h"
 
@@ -189,24 +189,6 @@ private:
 
     std::set<std::size_t> _pecking;
     std::set<std::size_t> _eating;
-};
-
-// Tends the first `tended` plots: digs, sows and waters them, waters each again within
-// WATER_EVERY frames, taps each ripe ear, each pecking crow and each eating gopher, until the run
-// hands over to its result.
-struct Player {
-    PlantCornTest* test = nullptr;
-    std::size_t tended = 4;
-    int waterEvery = 12 * 60;
-    bool shooCrows = true;
-    bool shooGophers = true;
-    // Crows shooed while they fly in, before they land (not counted for the goal).
-    bool shooEarlyCrows = false;
-    std::map<std::size_t, int> lastWatered;
-    int frame = 0;
-    int earsTapped = 0;
-    int crowTaps = 0;
-    int gopherTaps = 0;
 };
 
 } // namespace plant_corn_test
