@@ -230,11 +230,10 @@ struct StartupResult {
 
 // What the scripted input does during a scene.
 enum class Script {
-    Idle,     // no input: films, rolling credits, still screens
-    Pager,    // slow drags and flings across the landscape, one way then back
-    Player,   // a mini-game's named player from the players library
-    Generic,  // for a game without players of its own: held swings, drags and taps in the play area
-    Follower, // the memory game's player: repeats each demonstrated sequence, so the run goes on
+    Idle,    // no input: films, rolling credits, still screens
+    Pager,   // slow drags and flings across the landscape, one way then back
+    Player,  // a mini-game's named player from the players library
+    Generic, // for a game without players of its own: held swings, drags and taps in the play area
 };
 
 // The whole game on the headless loop, with a renderer and a canvas of the stage's size.
@@ -331,7 +330,7 @@ public:
         measure(name, "overlay", Script::Idle);
     }
 
-    // A mini-game in its host, a row for each of its players ("pass", then "fail" where it has one:
+    // A mini-game in its host, a row for each of its players ("pass", then "fail" where it has one and
     // a failing run draws what a passing one never does), or one row with the generic script for a
     // game without players. The goals panel is measured before the first row of the first game.
     void challenge(const std::string& id, bool measureGoals) {
@@ -340,11 +339,19 @@ public:
         for (const char* name : {players::Players::PASS, players::Players::FAIL}) {
             if (std::find(names.begin(), names.end(), name) == names.end())
                 continue;
+            if (name == std::string_view(players::Players::FAIL) && failDrawsAsPass(id))
+                continue;
             challengeRow(id, id + ": " + name, players::Players::make(id, name), measureGoals && first);
             first = false;
         }
         if (first)
             challengeRow(id, id + ": generic script", nullptr, measureGoals);
+    }
+
+    // Games whose failing player only leaves the game alone: its run draws less than a passing one
+    // and nothing of its own, so it gets no row.
+    static bool failDrawsAsPass(std::string_view id) {
+        return id == game::ChallengeID::FLY_KITE || id == game::ChallengeID::PLANT_CORN;
     }
 
     // One run of a mini-game: the goals panel (measured if asked), the countdown, then `player` (or
@@ -391,7 +398,7 @@ public:
             _run.reset();
             _finger.letGo();
         } else {
-            measure(row, "game", id == game::ChallengeID::BLACKSMITH ? Script::Follower : Script::Generic);
+            measure(row, "game", Script::Generic);
             release();
         }
     }
@@ -579,8 +586,6 @@ private:
             return _run->frame(*_app, _driver.stage(), _driver.nowMs());
         case Script::Generic:
             return generic(frameIndex);
-        case Script::Follower:
-            return follower(frameIndex);
         }
     }
 
@@ -652,48 +657,6 @@ private:
         }
     }
 
-    // Notes each tap dot the demonstration sets off (a dot that has just left its first frame) and,
-    // once no dot has come for a while, taps the noted items in order, one every few frames.
-    static constexpr long FOLLOW_QUIET_FRAMES = 40;
-    static constexpr long FOLLOW_TAP_EVERY = 8;
-    void follower(long frameIndex) {
-        if (_app->currentOverlay() || App::state().overlayID) {
-            release();
-            return;
-        }
-        auto h = host();
-        auto game = h ? h->activeChallenge() : nullptr;
-        if (!game)
-            return;
-        if (_followTaps.empty()) {
-            for (const char* id : {"fire", "anvil", "bucket", "blacksmith"}) {
-                auto dot = game->findAs<platform::MovieClip>(std::string("scene/tap_") + id);
-                if (dot && dot->currentFrame() == 2) {
-                    _followSeen.emplace_back(id);
-                    _followQuiet = 0;
-                }
-            }
-            if (!_followSeen.empty() && ++_followQuiet > FOLLOW_QUIET_FRAMES) {
-                _followTaps = std::move(_followSeen);
-                _followSeen.clear();
-                _followNext = 0;
-            }
-            return;
-        }
-        const long k = frameIndex % FOLLOW_TAP_EVERY;
-        if (k == 0) {
-            if (auto hit =
-                    game->findAs<platform::DisplayObject>("scene/" + _followTaps[_followNext] + "_hit")) {
-                const auto box = hit->getBounds(nullptr);
-                press(box.x + box.width / 2, box.y + box.height / 2);
-            }
-        } else if (k == 1) {
-            release();
-            if (++_followNext == _followTaps.size())
-                _followTaps.clear();
-        }
-    }
-
     platform::Point playPoint() {
         std::uniform_real_distribution<double> ux(_profile.width * PLAY_LEFT, _profile.width * PLAY_RIGHT);
         std::uniform_real_distribution<double> uy(_profile.height * PLAY_TOP, _profile.height * PLAY_BOTTOM);
@@ -729,11 +692,6 @@ private:
     std::string overlayName() const { return _app->currentOverlay() ? _app->currentOverlay()->name() : ""; }
 
     static constexpr long MAX_ERRORS_SHOWN = 20;
-
-    std::vector<std::string> _followSeen;
-    std::vector<std::string> _followTaps;
-    std::size_t _followNext = 0;
-    long _followQuiet = 0;
 
     const Options& _options;
     const platform::DeviceProfile& _profile;

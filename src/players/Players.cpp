@@ -1,23 +1,29 @@
 #include "players/Players.h"
 
+#include "game/screens/challenge/challenges/BlacksmithChallenge.h"
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/MayflowerChallenge.h"
+#include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/SawTheLogChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TobrellKiteChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
 #include "game/screens/challenge/challenges/running/PonyExpressChallenge.h"
+#include "players/BlacksmithPlayers.h"
 #include "players/BowAndArrowPlayers.h"
 #include "players/GrindTheCornPlayers.h"
 #include "players/HaskwynPlayers.h"
 #include "players/MayflowerPlayers.h"
 #include "players/PanelPlayer.h"
+#include "players/PlantCornPlayers.h"
 #include "players/PonyExpressPlayers.h"
 #include "players/SawTheLogPlayers.h"
 #include "players/StartFirePlayers.h"
+#include "players/TobrellKitePlayers.h"
 #include "players/TomahawkThrowPlayers.h"
 #include "players/WarDrumPlayers.h"
 
@@ -56,6 +62,9 @@ const std::vector<GamePlayers>& table() {
     using B = BowAndArrowPlayer;
     using Saw = SawTheLogPlayer::Aim;
     using Course = MayflowerPlayer::Course;
+    using Flying = TobrellKitePlayer::Flying;
+    using Tending = PlantCornPlayer::Tending;
+    using Answer = BlacksmithPlayer::Answer;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -119,6 +128,24 @@ const std::vector<GamePlayers>& table() {
            maker<PonyExpressPlayer>(PonyExpressPlayer::Aim::Never)},
           {Players::FACT, "jumps every obstacle and taps the fact marker",
            maker<PonyExpressPlayer>(PonyExpressPlayer::Aim::FactToo)}}},
+        {game::TobrellKiteChallenge::ID,
+         {{Players::PASS, "swipes the kite into each bolt", maker<TobrellKitePlayer>(Flying::IntoBolts)},
+          {Players::FAIL, "never swipes: the kite sinks, no strike", maker<TobrellKitePlayer>(Flying::Never)},
+          {Players::FACT, "taps the fact badge as it crosses", maker<TobrellKitePlayer>(Flying::Badge)}}},
+        {game::PlantCornChallenge::ID,
+         {{Players::PASS, "tends four plots, harvests every ripe ear, shoos pecking crows and eating gophers",
+           maker<PlantCornPlayer>(Tending::Pass)},
+          {Players::FAIL, "does nothing: no corn", maker<PlantCornPlayer>(Tending::Nothing)},
+          {Players::FACT, "digs the plots one by one and taps the fact that pops out",
+           maker<PlantCornPlayer>(Tending::Fact)},
+          {"early", "tends as pass does but shoos crows before they land",
+           maker<PlantCornPlayer>(Tending::EarlyCrows)}}},
+        {game::BlacksmithChallenge::ID,
+         {{Players::PASS, "repeats each sequence for ten turns, then taps a wrong item",
+           maker<BlacksmithPlayer>(Answer::Repeat)},
+          {Players::FAIL, "taps a wrong item in the first turn", maker<BlacksmithPlayer>(Answer::Wrong)},
+          {Players::FACT, "presses the fact badge, then taps a wrong item",
+           maker<BlacksmithPlayer>(Answer::Fact)}}},
     };
     return games;
 }

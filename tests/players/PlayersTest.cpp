@@ -1,9 +1,12 @@
 // The table of players: each game's names, "continue" for every game, and the help text.
 
 #include "players/Players.h"
+#include "game/screens/challenge/challenges/BlacksmithChallenge.h"
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
+#include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TobrellKiteChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "players/PanelPlayer.h"
@@ -23,6 +26,16 @@ TEST(Players, AGameWithPlayersOffersThemByNameAfterThePanelPlayer) {
         EXPECT_TRUE(Players::make(game::WarDrumChallenge::ID, name)) << name;
     const std::vector<std::string> fire{"continue", "pass", "fail", "fact", "still", "slow"};
     EXPECT_EQ(Players::namesOf(game::StartFireChallenge::ID), fire);
+    const std::vector<std::pair<const char*, std::vector<std::string>>> later = {
+        {game::TobrellKiteChallenge::ID, {"continue", "pass", "fail", "fact"}},
+        {game::PlantCornChallenge::ID, {"continue", "pass", "fail", "fact", "early"}},
+        {game::BlacksmithChallenge::ID, {"continue", "pass", "fail", "fact"}},
+    };
+    for (const auto& [id, names] : later) {
+        EXPECT_EQ(Players::namesOf(id), names) << id;
+        for (const auto& name : names)
+            EXPECT_TRUE(Players::make(id, name)) << id << " " << name;
+    }
 }
 
 TEST(Players, EveryFirstEraGamePassesFailsAndFindsItsFact) {

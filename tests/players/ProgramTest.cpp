@@ -108,6 +108,9 @@ TEST_F(ProgramTest, TheHelpListsEachGamesPlayers) {
     const auto o = run("--help");
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.output.find("warDrum: pass ("), std::string::npos) << o.output;
+    for (const char* line : {"flyKite: pass (", "plantCorn: pass (", "blacksmith: pass ("})
+        EXPECT_NE(o.output.find(line), std::string::npos) << line << " in\n" << o.output;
+    EXPECT_NE(o.output.find(", early ("), std::string::npos) << o.output;
 }
 
 // A headless run of each later first-era game by one of its players, and whether a best is stored.

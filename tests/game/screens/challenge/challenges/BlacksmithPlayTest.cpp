@@ -1,6 +1,7 @@
-// Scripted players through the real host on the headless driver, with a seeded random source: one who
-// repeats every demonstration for ten turns and then taps wrong, one who taps wrong in the first
-// turn, one who taps again after a wrong tap, and one who finds the fact in play.
+// Scripted players through the real host on the headless driver, with a seeded random source: the
+// library's players who repeat every demonstration for ten turns and then tap wrong ("pass"), tap
+// wrong in the first turn ("fail") and find the fact in play ("fact"); and taps again after a wrong
+// one.
 
 #include "BlacksmithTestSupport.h"
 
@@ -27,18 +28,23 @@ TEST_F(BlacksmithTest, APlayerWhoRepeatsEverySequenceEarnsEachGoalOnItsTurnAndEn
     const std::vector<std::pair<int, const char*>> goals = {{Game::ACHV_SCORE1_TURNS, Game::ACHV_SCORE1},
                                                             {Game::ACHV_SCORE2_TURNS, Game::ACHV_SCORE2},
                                                             {Game::ACHV_SCORE3_TURNS, Game::ACHV_SCORE3}};
-    for (int turn = 1; turn <= 10; ++turn) {
-        repeatTurns(1);
-        ASSERT_EQ(Probe::score(current()), turn);
-        const auto& seq = Probe::sequence(current());
+    auto repeater = player(players::Players::PASS);
+    int turns = 0;
+    for (int frame = 0; frame < 60 * 200 && !atResult(); ++frame) {
+        playFrame(*repeater);
+        auto g = running();
+        if (!g || Probe::score(*g) == turns)
+            continue;
+        const int turn = ++turns;
+        ASSERT_EQ(Probe::score(*g), turn);
+        const auto& seq = Probe::sequence(*g);
         for (std::size_t i = 1; i < seq.size(); ++i)
             repeated = repeated || seq[i] == seq[i - 1];
         for (const auto& [at, goal] : goals)
             EXPECT_EQ(user().hasAchievement(goal), turn >= at) << goal << " after turn " << turn;
     }
+    EXPECT_EQ(turns, 10);
     EXPECT_TRUE(repeated) << "this seed's sequence has an item that follows itself";
-    ASSERT_TRUE(untilWaiting());
-    tapItem(wrongItem());
     ASSERT_TRUE(runToResult(400));
     const auto& result = Voriri::challengeResult();
     ASSERT_TRUE(result);
@@ -51,14 +57,14 @@ TEST_F(BlacksmithTest, APlayerWhoRepeatsEverySequenceEarnsEachGoalOnItsTurnAndEn
 TEST_F(BlacksmithTest, AWrongFirstTapEndsWithNoTurnsUnderOopsAndTheGameCloses121TicksLater) {
     platform::Random::seed(7);
     playGame();
-    ASSERT_TRUE(untilWaiting());
-    tapItem(wrongItem());
-    ASSERT_EQ(Voriri::state(), game::ChallengeState::FAILING);
+    auto wrong = player(players::Players::FAIL);
+    ASSERT_TRUE(playUntil(
+        *wrong, [] { return Voriri::state() == game::ChallengeState::FAILING; }, 1200));
     EXPECT_TRUE(log.contains("CHALLENGE COMPLETE: none")) << "the result is stored after the run fails";
-    // The tap itself took two frames (the press, then the release), each with its tick.
-    int ticks = 2;
+    // The wrong press's own frame is the first tick of the failing run.
+    int ticks = 1;
     while (Voriri::state() == game::ChallengeState::FAILING && ticks < 300) {
-        driver.step();
+        playFrame(*wrong);
         ++ticks;
         if (ticks == 10) {
             EXPECT_EQ(Probe::panelText(current(), 0), "OOPS!!");
@@ -96,12 +102,15 @@ TEST_F(BlacksmithTest, ASecondTapAfterAWrongOneIsNotJudged) {
 TEST_F(BlacksmithTest, APressOnTheFactBadgeInPlayFindsTheFact) {
     playGame();
     ASSERT_FALSE(user().hasFact(Game::ID));
-    ASSERT_TRUE(driver.tapOn(Probe::factoid(current())));
-    driver.step(30);
+    auto finder = player(players::Players::FACT);
+    ASSERT_TRUE(playUntil(
+        *finder, [&] { return pointer.presses() > 0; }, 600));
+    for (int i = 0; i < 30; ++i)
+        playFrame(*finder);
     EXPECT_TRUE(user().hasFact(Game::ID));
     EXPECT_TRUE(log.contains("NEW FACT FOUND!: blacksmith"));
-    ASSERT_TRUE(untilWaiting());
-    tapItem(wrongItem());
-    ASSERT_TRUE(runToResult(400));
+    // Then it taps a wrong item in the first turn.
+    ASSERT_TRUE(playUntil(
+        *finder, [&] { return atResult(); }, 2400));
     EXPECT_NE(lastEnd().find("found_fact: true"), std::string::npos) << lastEnd();
 }

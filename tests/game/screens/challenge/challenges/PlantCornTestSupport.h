@@ -1,8 +1,8 @@
 #pragma once
 
 // Corn planting under test: the shared game fixture, a way into the game's private state, the drag
-// and tap primitives of a player, and a scripted player who tends four plots, harvests every ripe
-// ear and shoos pecking crows and eating gophers.
+// and tap primitives for the rules' own inputs, and a watch that pins each goal to its count; the
+// scripted players are the players library's.
 
 #include "support/GameFixture.h"
 
@@ -54,6 +54,8 @@ struct PlantCornChallengeProbe {
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
     struct CrowView {
+        // Its place in the game's pool of crows: the same crow from look to look.
+        std::size_t index;
         int state;
         std::string label;
         platform::Point global;
@@ -61,10 +63,12 @@ struct PlantCornChallengeProbe {
     };
     static std::vector<CrowView> crows(const Game& g) {
         std::vector<CrowView> out;
-        for (const auto& crow : g._crows)
+        for (std::size_t i = 0; i < g._crows.size(); ++i) {
+            const auto& crow = g._crows[i];
             if (crow.timeline->view->parent())
-                out.push_back({crow.state, crow.timeline->view->currentLabel(),
+                out.push_back({i, crow.state, crow.timeline->view->currentLabel(),
                                crow.timeline->view->localToGlobal({0, -36}), crow.ear != nullptr});
+        }
         return out;
     }
     static int crowsThwarted(const Game& g) { return g._crowsThwarted; }
@@ -139,22 +143,52 @@ protected:
     }
 };
 
-// Tends the first `tended` plots: digs, sows and waters them, waters each again within
-// WATER_EVERY frames, taps each ripe ear, each pecking crow and each eating gopher, until the run
-// hands over to its result.
-struct Player {
-    PlantCornTest* test = nullptr;
-    std::size_t tended = 4;
-    int waterEvery = 12 * 60;
-    bool shooCrows = true;
-    bool shooGophers = true;
-    // Crows shooed while they fly in, before they land (not counted for the goal).
-    bool shooEarlyCrows = false;
-    std::map<std::size_t, int> lastWatered;
-    int frame = 0;
-    int earsTapped = 0;
-    int crowTaps = 0;
-    int gopherTaps = 0;
+// Watches a run from look to look, as the field shows it, and pins each goal to the moment it is
+// due: the 20th and 30th ear harvested, the third crow shooed while pecking, the third gopher shooed
+// while eating (a gopher gone because its plant died is no shoo). `look` after every action or frame
+// records the first moment a goal's holding differs from its count.
+class GoalWatch {
+public:
+    void look(const game::PlantCornChallenge& g) {
+        const int ears = Probe::points(g);
+        const auto crows = Probe::crows(g);
+        for (const auto& crow : crows)
+            if (_pecking.count(crow.index) && crow.state == game::PlantCornChallenge::CROW_STATE_SHOO)
+                ++peckingCrowsShooed;
+        _pecking.clear();
+        for (const auto& crow : crows)
+            if (crow.state == game::PlantCornChallenge::CROW_STATE_LAND && crow.label == "peck_loop")
+                _pecking.insert(crow.index);
+        std::set<std::size_t> eating;
+        for (std::size_t i = 0; i < Probe::plots(g); ++i) {
+            const auto plot = Probe::plot(g, i);
+            if (plot.gopherEating)
+                eating.insert(i);
+            else if (_eating.count(i) && plot.health > 0)
+                ++eatingGophersShooed;
+        }
+        _eating = std::move(eating);
+        check(game::PlantCornChallenge::ACHV_CORN2, ears >= 20, "ears " + std::to_string(ears));
+        check(game::PlantCornChallenge::ACHV_CORN3, ears >= 30, "ears " + std::to_string(ears));
+        check(game::PlantCornChallenge::ACHV_CROWS, peckingCrowsShooed >= 3,
+              "pecking crows shooed " + std::to_string(peckingCrowsShooed));
+        check(game::PlantCornChallenge::ACHV_GOPHERS, eatingGophersShooed >= 3,
+              "eating gophers shooed " + std::to_string(eatingGophersShooed));
+    }
+
+    int peckingCrowsShooed = 0;
+    int eatingGophersShooed = 0;
+    // The first look at which a goal was held before its count or missing at it, per goal.
+    std::map<std::string, std::string> mistimed;
+
+private:
+    void check(const char* goal, bool due, const std::string& count) {
+        if (framework::App::user()->hasAchievement(goal) != due && !mistimed.count(goal))
+            mistimed[goal] = (due ? "missing at " : "held before ") + count;
+    }
+
+    std::set<std::size_t> _pecking;
+    std::set<std::size_t> _eating;
 };
 
 } // namespace plant_corn_test

@@ -1,4 +1,4 @@
-// Scripted players through the real host: one who steers the kite into the bolts, one who never
+// The library's players through the real host: one who steers the kite into the bolts, one who never
 // swipes, one who catches the fact badge and one who held the fact already; input after the time-out
 // and under a pause; art of one cloud and nine pieces of debris; a sky narrower than the screen; a
 // game left in the middle of a shock.
@@ -79,8 +79,9 @@ TEST_F(KiteTest, APlayerWhoNeverSwipesSeesTheKiteSinkAndPassesWithNoStrikes) {
     EXPECT_DOUBLE_EQ(bottom, 0.6 * game::ScreenArea::height());
     int frame = 0, endingAt = -1, closedAt = -1;
     bool rested = false;
+    auto idle = player(players::Players::FAIL);
     for (; frame < 3000 && closedAt < 0; ++frame) {
-        driver.step();
+        playFrame(*idle);
         auto r = running();
         if (!r)
             break;
@@ -107,29 +108,30 @@ TEST_F(KiteTest, APlayerWhoNeverSwipesSeesTheKiteSinkAndPassesWithNoStrikes) {
          {TobrellKiteChallenge::GOAL_1, TobrellKiteChallenge::GOAL_2, TobrellKiteChallenge::GOAL_3})
         EXPECT_FALSE(user().hasAchievement(goal)) << goal;
     EXPECT_FALSE(log.contains("NEW ACHIEVEMENT!"));
+    EXPECT_EQ(pointer.presses(), 0);
 }
 
 TEST_F(KiteTest, APlayerWhoTapsTheBadgeFindsTheFactWithTheHostsNotice) {
     playGame();
+    auto finder = player(players::Players::FACT);
     bool tapped = false;
     double badgeY = -1;
     for (int i = 0; i < 2400 && !atResult() && !tapped; ++i) {
         auto g = running();
         auto* badge = g ? Probe::factoid(*g) : nullptr;
-        if (badge && Probe::factoidShown(*g) && badge->active()) {
-            if (badgeY < 0)
-                badgeY = badge->y();
-            const auto box = badge->getBounds(nullptr);
-            if (box.x > 100 && box.x + box.width < driver.stage().stageWidth() - 100) {
-                EXPECT_GE(Probe::inFlight(*g), 11u) << "after the tenth piece";
-                driver.tapAt(box.x + box.width / 2, box.y + box.height / 2);
-                tapped = true;
-                EXPECT_FALSE(badge->active());
-                EXPECT_FALSE(badge->visible());
-                continue;
-            }
+        if (badge && Probe::factoidShown(*g) && badge->active() && badgeY < 0)
+            badgeY = badge->y();
+        const int presses = pointer.presses();
+        playFrame(*finder);
+        if (pointer.presses() > presses) {
+            // The press went out before this frame: the badge was in flight, after the tenth piece.
+            ASSERT_TRUE(badge);
+            EXPECT_GE(Probe::inFlight(*g), 11u) << "after the tenth piece";
+            playFrame(*finder);
+            tapped = true;
+            EXPECT_FALSE(badge->active());
+            EXPECT_FALSE(badge->visible());
         }
-        driver.step();
     }
     ASSERT_TRUE(tapped) << "the badge crossed in play";
     EXPECT_NEAR(badgeY, 0.5 * game::ScreenArea::height(), 3) << "it sets out at mid-height";
@@ -142,15 +144,17 @@ TEST_F(KiteTest, APlayerWhoTapsTheBadgeFindsTheFactWithTheHostsNotice) {
 TEST_F(KiteTest, APlayerWhoHeldTheFactNeverSeesTheBadge) {
     user().addFact(TobrellKiteChallenge::ID);
     playGame();
+    auto finder = player(players::Players::FACT);
     std::size_t mostInFlight = 0;
     for (int i = 0; i < 4000 && !atResult(); ++i) {
-        driver.step();
+        playFrame(*finder);
         if (auto g = running()) {
             EXPECT_FALSE(Probe::factoidShown(*g));
             mostInFlight = std::max(mostInFlight, Probe::inFlight(*g));
         }
     }
     EXPECT_EQ(mostInFlight, 10u) << "ten pieces, and no badge";
+    EXPECT_EQ(pointer.presses(), 0) << "no badge to tap";
     EXPECT_FALSE(log.contains("NEW FACT FOUND!"));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The kite game under test: the shared game fixture, an application folder that can swap the art, a
-// way into the game's private state, and scripted players that swipe and tap on the stage as a
-// person would.
+// way into the game's private state, a swipe on the stage as a person makes it, and the library's
+// striking player.
 
 #include "support/GameFixture.h"
 #include "support/SwappedAppFolder.h"
@@ -160,42 +160,18 @@ protected:
         return {double(driver.stage().stageWidth()) / 2, double(driver.stage().stageHeight()) * 0.6};
     }
 
-    // Steers the kite into each bolt: while a cloud strikes, towards its bolt; between strikes, to
-    // the middle of the bolts' band. A swipe goes out when the kite's velocity is far from the one
-    // wanted, in the direction of the difference. `onFrame` runs after every frame of play.
+    // The library's striker ("pass") plays `frames` frames or until the result; `onFrame` runs after
+    // every frame. The same player goes on from call to call.
     void playStriker(const std::function<void()>& onFrame, int frames = 6000) {
+        if (!_striker)
+            _striker = player(players::Players::PASS);
         for (int i = 0; i < frames && !atResult(); ++i) {
-            auto g = running();
-            if (!g || host()->paused() || g->phase() != TobrellKiteChallenge::Phase::Playing) {
-                driver.step();
-                onFrame();
-                continue;
-            }
-            auto& scene = Probe::scene(*g);
-            auto& kite = Probe::kite(*g);
-            platform::Point target{kite.x(), BAND_Y};
-            for (const auto& cloud : Probe::clouds(*g))
-                if (cloud->active()) {
-                    const auto bolt = cloud->lightning()->getBounds(&scene);
-                    target = {bolt.x + bolt.width / 2 + cloud->cloudSpeed() * 0.3, bolt.y + bolt.height / 2};
-                }
-            const platform::Point want{std::clamp(GAIN * (target.x - kite.x()), -MAX_WANT, MAX_WANT),
-                                       std::clamp(GAIN * (target.y - kite.y()), -MAX_WANT, MAX_WANT)};
-            const platform::Point diff{want.x - kite.speed().x, want.y - kite.speed().y};
-            if (std::hypot(diff.x, diff.y) > SWIPE_AT) {
-                swipe(swipeSpot(), diff, onFrame);
-            } else {
-                driver.step();
-                onFrame();
-            }
+            playFrame(*_striker);
+            onFrame();
         }
     }
 
-    static constexpr double BAND_Y = 180;
-    static constexpr double GAIN = 4;
-    static constexpr double MAX_WANT = 450;
-    static constexpr double SWIPE_AT = 300;
-
+    std::unique_ptr<players::Player> _striker;
     std::unique_ptr<SwappedAppFolder> _swapped;
     std::shared_ptr<framework::AssetPackage> _ui;
     std::shared_ptr<TobrellKiteChallenge> _alone;
