@@ -7,6 +7,7 @@
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
+#include "game/screens/challenge/challenges/YankeeDoodleChallenge.h"
 
 #include <memory>
 
@@ -21,6 +22,8 @@ void registerChallengeClasses() {
     Challenges::registerClass(ChallengeID::TOMAHAWK_THROW,
                               [] { return std::make_shared<TomahawkThrowChallenge>(); });
     Challenges::registerClass(ChallengeID::WAR_DRUM, [] { return std::make_shared<WarDrumChallenge>(); });
+    Challenges::registerClass(ChallengeID::YANKEE_DOODLE,
+                              [] { return std::make_shared<YankeeDoodleChallenge>(); });
 }
 
 } // namespace game
