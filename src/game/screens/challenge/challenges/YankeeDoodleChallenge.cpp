@@ -136,6 +136,11 @@ std::shared_ptr<ParallaxTileSet> YankeeDoodleChallenge::tileStrip(const std::sha
     const double s = ScreenArea::coverScale();
     const double offset = ScreenArea::height() / s - ScreenArea::DESIGN_HEIGHT;
     const double designY = source->y();
+    // The picture is drawn from the strip alone, at its own origin.
+    if (auto* parent = source->parent())
+        parent->removeChild(source.get());
+    source->setX(0);
+    source->setY(0);
     // Drawn once at the scene's scale, then shown at that scale: sharp and cheap to scroll.
     auto tile = std::make_shared<framework::BitmapShape>(source.get(), std::nullopt, s, s, 0, true, "high");
     tile->setScale(s);

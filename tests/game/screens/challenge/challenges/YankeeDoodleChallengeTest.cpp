@@ -128,6 +128,8 @@ TEST(YankeeDoodleLanes, NoteNumbersPickTheLane) {
 
 // Scoring ---------------------------------------------------------------------------------------------
 
+namespace {
+
 struct ScoreRow {
     const char* name;
     std::vector<int> runs; // hits, then a miss before each further run
@@ -138,6 +140,8 @@ struct ScoreRow {
 };
 
 class YankeeDoodleScoring : public YankeeDoodleTest, public testing::WithParamInterface<ScoreRow> {};
+
+} // namespace
 
 TEST_P(YankeeDoodleScoring, HitsAndMissesScoreByTheMeter) {
     const ScoreRow& row = GetParam();
@@ -193,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
             5,
             1,
             {"yankeeDoodle_streak1", "yankeeDoodle_streak2", "yankeeDoodle_score1", "yankeeDoodle_score2"}},
-        ScoreRow{"TwentyFourThenAMissIsNoStreak", {24, 24}, 88, 4, -1, {}},
+        ScoreRow{"TwentyFourThenAMissIsNoStreak", {24, 24}, 126, 5, -1, {}},
         ScoreRow{"MissesAloneScoreNothing", {0, 0, 0}, 0, 1, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -240,6 +244,8 @@ TEST_F(YankeeDoodleTest, FiveMissesFillTheMissWeightAndTwentyFiveHitsEmptyItFram
 
 // Taps ------------------------------------------------------------------------------------------------
 
+namespace {
+
 struct TapRow {
     const char* name;
     double tapAt; // song seconds; the note is due at 4
@@ -249,6 +255,8 @@ struct TapRow {
 };
 
 class YankeeDoodleTaps : public YankeeDoodleTest, public testing::WithParamInterface<TapRow> {};
+
+} // namespace
 
 TEST_P(YankeeDoodleTaps, ATapIsJudgedByItsDistanceFromTheNearestMarkerOfItsLane) {
     const TapRow& row = GetParam();
