@@ -91,6 +91,8 @@ YankeeDoodleChallenge::~YankeeDoodleChallenge() {
     stopListeningToNotes();
     for (const auto& timeline : _effects)
         timeline->removeEventListenersOf(this);
+    if (_piperBody)
+        _piperBody->removeEventListenersOf(this);
     if (_outroAudio)
         _outroAudio->removeEventListenersOf(this);
 }
@@ -374,7 +376,8 @@ void YankeeDoodleChallenge::update(double deltaTime) {
     if (disposed() || _phase == Phase::Closed)
         return;
     // No notes at all: the run ends with the flute track.
-    if (!_midiPlayback->lastNote() && _phase == Phase::Playing && _musicStarted && !_fluteAudio->isPlaying())
+    if (!_midiPlayback->lastNote() && _phase == Phase::Playing && _musicStarted &&
+        (!_fluteAudio->isPlaying() || !(_fluteAudio->length() > 0)))
         startOutro();
     updateActiveNotes();
     updateFluteFade(deltaTime);

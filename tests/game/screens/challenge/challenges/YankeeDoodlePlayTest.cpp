@@ -202,3 +202,14 @@ TEST_F(YankeeDoodleTest, AResumeNeverRestartsAFinishedTrack) {
     ASSERT_TRUE(runToResult(900));
     EXPECT_TRUE(Voriri::challengeResult()->passed);
 }
+
+TEST_F(YankeeDoodleTest, NoteDataWithoutNotesEndsTheRunWithTheFlute) {
+    const std::string shortSound = readWholeFile(appFolder() / "assets/audio/challenges/Drummer_Miss.mp3");
+    swapFiles({{FLUTE_PATH, shortSound}, {NOTE_PATH, noteFile({})}});
+    playGame();
+    EXPECT_TRUE(log.contains("[YankeeDoodleChallenge] the note data holds no notes"));
+    ASSERT_TRUE(runToResult(600));
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_EQ(Voriri::challengeResult()->score, 0);
+    EXPECT_TRUE(Voriri::challengeResult()->passed);
+}
