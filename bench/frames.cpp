@@ -1,8 +1,9 @@
 // Frame cost of every screen and mini-game of the whole game, headless on the default device: each
 // scene is brought up through the request state, warmed up, then run for a fixed scripted span while
 // every frame is timed on a steady clock, the main loop's frame (tick) and the drawing of the stage
-// into a canvas of its size (render) apart. Prints a table and writes the same figures as CSV. The
-// start-up (to the first drawn frame and to the first screen) is measured in this process on a fresh
+// into a canvas of its size (render) apart. A mini-game is played by the players library's "pass"
+// player, and again by its "fail" player when it has one. Prints a table and writes the same figures as CSV.
+// The start-up (to the first drawn frame and to the first screen) is measured in this process on a fresh
 // storage folder, and, when the game program sits beside this one, also by bench/startup.py.
 //
 // Usage: bench_frames [--frames N] [--warmup N] [--seed S] [--out FILE] [--only TEXT] [--no-process-startup]
@@ -16,6 +17,8 @@
 #include "game/screens/EraChallenge.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/ScreenID.h"
+#include "game/screens/challenge/AbstractChallenge.h"
+#include "game/screens/challenge/ChallengeID.h"
 #include "game/screens/challenge/Voriri.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/era/EraID.h"
@@ -27,6 +30,7 @@
 #include "platform/device/DeviceProfile.h"
 #include "platform/device/PageView.h"
 #include "platform/device/WebView.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/host/Host.h"
@@ -34,6 +38,9 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/Renderer.h"
 #include "platform/testing/HeadlessDriver.h"
+#include "players/HostPointer.h"
+#include "players/Players.h"
+#include "players/Playthrough.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -219,9 +226,11 @@ struct StartupResult {
 
 // What the scripted input does during a scene.
 enum class Script {
-    Idle,   // no input: films, rolling credits, still screens
-    Pager,  // slow drags and flings across the landscape, one way then back
-    Player, // a mini-game's player: held swings, drags and taps in the play area
+    Idle,     // no input: films, rolling credits, still screens
+    Pager,    // slow drags and flings across the landscape, one way then back
+    Player,   // a mini-game's named player from the players library
+    Generic,  // for a game without players of its own: held swings, drags and taps in the play area
+    Follower, // the memory game's player: repeats each demonstrated sequence, so the run goes on
 };
 
 // The whole game on the headless loop, with a renderer and a canvas of the stage's size.
@@ -315,11 +324,28 @@ public:
         measure(name, "overlay", Script::Idle);
     }
 
-    // A mini-game in its host: the goals panel (measured for the first game only), then the countdown,
-    // then the scripted player.
+    // A mini-game in its host, a row for each of its players ("pass", then "fail" where it has one:
+    // a failing run draws what a passing one never does), or one row with the generic script for a
+    // game without players. The goals panel is measured before the first row of the first game.
     void challenge(const std::string& id, bool measureGoals) {
+        const auto names = players::Players::namesOf(id);
+        bool first = true;
+        for (const char* name : {players::Players::PASS, players::Players::FAIL}) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                continue;
+            challengeRow(id, id + ": " + name, players::Players::make(id, name), measureGoals && first);
+            first = false;
+        }
+        if (first)
+            challengeRow(id, id + ": generic script", nullptr, measureGoals);
+    }
+
+    // One run of a mini-game: the goals panel (measured if asked), the countdown, then `player` (or
+    // the generic script when null).
+    void challengeRow(const std::string& id, const std::string& row, std::unique_ptr<players::Player> player,
+                      bool measureGoals) {
         const bool wantGoals = measureGoals && wanted("GamePanel");
-        if (!wanted(id) && !wantGoals)
+        if (!wanted(row) && !wantGoals)
             return;
         closeOverlays();
         // A request for the host while it is up is not a new screen: leave it for the title first.
@@ -333,17 +359,17 @@ public:
         if (!runUntil(
                 [&] { return host() && overlayName() == ScreenID::GAME_PANEL && !App::state().loading(); },
                 SCENE_LOAD_FRAMES)) {
-            skipped(id, "game", "its goals panel never came up (on " + screenName() + ")");
+            skipped(row, "game", "its goals panel never came up (on " + screenName() + ")");
             return;
         }
         if (wantGoals)
             measure("GamePanel: goals over " + id, "overlay", Script::Idle);
-        if (!wanted(id))
+        if (!wanted(row))
             return;
         App::state().closeOverlay();
         if (!runUntil([&] { return host() && !host()->paused() && overlayName().empty(); },
                       COUNTDOWN_FRAMES)) {
-            skipped(id, "game", "play never started");
+            skipped(row, "game", "play never started");
             return;
         }
         _pauseBox = std::nullopt;
@@ -352,8 +378,15 @@ public:
             _pauseBox = platform::Rectangle{box.x - PAUSE_MARGIN, box.y - PAUSE_MARGIN,
                                             box.width + 2 * PAUSE_MARGIN, box.height + 2 * PAUSE_MARGIN};
         }
-        measure(id, "game", Script::Player);
-        release();
+        if (player) {
+            _run = std::make_unique<players::Playthrough>(std::move(player), _finger);
+            measure(row, "game", Script::Player);
+            _run.reset();
+            _finger.letGo();
+        } else {
+            measure(row, "game", id == game::ChallengeID::BLACKSMITH ? Script::Follower : Script::Generic);
+            release();
+        }
     }
 
     const std::vector<SceneResult>& results() const { return _results; }
@@ -473,7 +506,11 @@ private:
         case Script::Pager:
             return pager(frameIndex);
         case Script::Player:
-            return player(frameIndex);
+            return _run->frame(*_app, _driver.stage(), _driver.nowMs());
+        case Script::Generic:
+            return generic(frameIndex);
+        case Script::Follower:
+            return follower(frameIndex);
         }
     }
 
@@ -510,7 +547,7 @@ private:
     static constexpr long DRAG_END = 90;
     static constexpr long DRAG_FRAMES = 20;
     static constexpr long TAP_EVERY = 6;
-    void player(long frameIndex) {
+    void generic(long frameIndex) {
         if (_app->currentOverlay() || App::state().overlayID) {
             release();
             return;
@@ -542,6 +579,48 @@ private:
             } else if (k == 1) {
                 release();
             }
+        }
+    }
+
+    // Notes each tap dot the demonstration sets off (a dot that has just left its first frame) and,
+    // once no dot has come for a while, taps the noted items in order, one every few frames.
+    static constexpr long FOLLOW_QUIET_FRAMES = 40;
+    static constexpr long FOLLOW_TAP_EVERY = 8;
+    void follower(long frameIndex) {
+        if (_app->currentOverlay() || App::state().overlayID) {
+            release();
+            return;
+        }
+        auto h = host();
+        auto game = h ? h->activeChallenge() : nullptr;
+        if (!game)
+            return;
+        if (_followTaps.empty()) {
+            for (const char* id : {"fire", "anvil", "bucket", "blacksmith"}) {
+                auto dot = game->findAs<platform::MovieClip>(std::string("scene/tap_") + id);
+                if (dot && dot->currentFrame() == 2) {
+                    _followSeen.emplace_back(id);
+                    _followQuiet = 0;
+                }
+            }
+            if (!_followSeen.empty() && ++_followQuiet > FOLLOW_QUIET_FRAMES) {
+                _followTaps = std::move(_followSeen);
+                _followSeen.clear();
+                _followNext = 0;
+            }
+            return;
+        }
+        const long k = frameIndex % FOLLOW_TAP_EVERY;
+        if (k == 0) {
+            if (auto hit =
+                    game->findAs<platform::DisplayObject>("scene/" + _followTaps[_followNext] + "_hit")) {
+                const auto box = hit->getBounds(nullptr);
+                press(box.x + box.width / 2, box.y + box.height / 2);
+            }
+        } else if (k == 1) {
+            release();
+            if (++_followNext == _followTaps.size())
+                _followTaps.clear();
         }
     }
 
@@ -581,6 +660,11 @@ private:
 
     static constexpr long MAX_ERRORS_SHOWN = 20;
 
+    std::vector<std::string> _followSeen;
+    std::vector<std::string> _followTaps;
+    std::size_t _followNext = 0;
+    long _followQuiet = 0;
+
     const Options& _options;
     const platform::DeviceProfile& _profile;
     TempFolder _storage;
@@ -598,6 +682,8 @@ private:
     platform::Point _target{0, 0};
     bool _held = false;
     std::optional<platform::Rectangle> _pauseBox;
+    players::HostPointer _finger{_driver.host()};
+    std::unique_ptr<players::Playthrough> _run;
 };
 
 // The process-level start-up of the game program beside this one, by bench/startup.py.

@@ -1,5 +1,6 @@
 // The desktop program: simulates a device (a profile chosen by name) and runs the game on it in a
-// window, or headless for scripted runs, optionally writing a frame as PNG.
+// window, or headless for scripted runs, optionally writing a frame as PNG. A scripted player may
+// play a challenge started from the command line, through the window's mouse or the headless input.
 #include "game/QuorvaleAndroid.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "platform/core/Log.h"
@@ -14,6 +15,10 @@
 #include "platform/host/SdlHost.h"
 #include "platform/render/Renderer.h"
 #include "platform/testing/DemoScene.h"
+#include "players/HostPointer.h"
+#include "players/Players.h"
+#include "players/Playthrough.h"
+#include "players/WindowPointer.h"
 
 #include <charconv>
 #include <cstdint>
@@ -44,11 +49,15 @@ constexpr const char* USAGE = R"(Usage: quorvale [options]
   --width W, --height H   the window's size in pixels (default: fit the screen on the desktop)
   --fullscreen            start in full screen (F11 toggles it)
   --challenge ID          start straight on that challenge (for example warDrum)
+  --player NAME           a scripted player plays that challenge from its goals panel to its
+                          scoreboard, in the window or headless (needs --challenge)
   --storage DIR           keep the player's records in DIR (default ~/.local/share/quorvale)
   --demo                  show the renderer's test scene instead of the game
   --help                  show this help
 
 In a window: Escape is the back key, F11 toggles full screen.
+
+Players (--player NAME):
 )";
 
 struct CommandLine {
@@ -57,6 +66,7 @@ struct CommandLine {
     bool fullScreen = false;
     bool demo = false;
     std::string challenge;
+    std::string player;
     std::string storage;
     std::optional<long> frames;
     std::string screenshot;
@@ -107,13 +117,15 @@ std::optional<std::string> parse(int argc, char** argv, CommandLine& out) {
                 out.width = int(*n);
             else
                 out.height = int(*n);
-        } else if (arg == "--screenshot" || arg == "--device" || arg == "--challenge" || arg == "--storage") {
+        } else if (arg == "--screenshot" || arg == "--device" || arg == "--challenge" || arg == "--storage" ||
+                   arg == "--player") {
             auto v = value();
             if (!v || v->empty())
                 return std::string(arg) + " needs a value";
             std::string& field = arg == "--screenshot" ? out.screenshot
                                  : arg == "--device"   ? out.device
                                  : arg == "--storage"  ? out.storage
+                                 : arg == "--player"   ? out.player
                                                        : out.challenge;
             field = std::string(*v);
         } else {
@@ -128,6 +140,14 @@ std::optional<std::string> parse(int argc, char** argv, CommandLine& out) {
         return "--width and --height go together";
     if (!out.challenge.empty() && !game::Challenges::isListed(out.challenge))
         return "no challenge has the id " + out.challenge;
+    if (!out.player.empty() && out.challenge.empty())
+        return "--player needs --challenge ID";
+    if (!out.player.empty() && !players::Players::make(out.challenge, out.player)) {
+        std::string known;
+        for (const auto& name : players::Players::namesOf(out.challenge))
+            known += (known.empty() ? "" : ", ") + name;
+        return "no player " + out.player + " for " + out.challenge + "; its players: " + known;
+    }
     return std::nullopt;
 }
 
@@ -157,11 +177,23 @@ struct Content {
     std::shared_ptr<game::QuorvaleAndroid> game;
 };
 
+// The scripted player of the run, if one was asked for: called before each frame.
+std::function<void()> scriptedPlayer(const CommandLine& cl, const Content& content, platform::Stage& stage,
+                                     platform::Clock& clock, std::unique_ptr<players::Pointer> pointer) {
+    if (cl.player.empty() || !content.game)
+        return {};
+    std::shared_ptr<players::Pointer> finger = std::move(pointer);
+    auto run =
+        std::make_shared<players::Playthrough>(players::Players::make(cl.challenge, cl.player), *finger);
+    return [run, finger, &content, &stage, &clock] { run->frame(*content.game, stage, clock.nowMs()); };
+}
+
 // Runs frames until the application exits or `frames` have run, and writes the screenshot (of frame K,
 // or else of the last frame). Returns the exit code: the application's, or 1 when the screenshot
 // could not be written.
 int runLoop(platform::MainLoop& loop, const CommandLine& cl, std::optional<long> frames,
-            const std::function<bool(const std::string&)>& writeShot) {
+            const std::function<bool(const std::string&)>& writeShot,
+            const std::function<void()>& beforeFrame) {
     bool shotFailed = false;
     auto shoot = [&] {
         if (!writeShot(cl.screenshot)) {
@@ -170,6 +202,8 @@ int runLoop(platform::MainLoop& loop, const CommandLine& cl, std::optional<long>
         }
     };
     while (!loop.application().exitCode() && (!frames || long(loop.frameCount()) < *frames)) {
+        if (beforeFrame)
+            beforeFrame();
         loop.runFrame();
         if (cl.screenshotFrame && long(loop.frameCount()) == *cl.screenshotFrame)
             shoot();
@@ -192,7 +226,7 @@ int main(int argc, char** argv) {
         return EXIT_USAGE;
     }
     if (cl.help) {
-        std::cout << USAGE;
+        std::cout << USAGE << players::Players::describe();
         return 0;
     }
     auto profile = DeviceProfile::find(cl.device);
@@ -223,7 +257,9 @@ int main(int argc, char** argv) {
         MainLoop loop(host, stage);
         Content content(*stage, cl);
         auto write = [&](const std::string& file) { return presenter.writePng(*stage, file); };
-        return runLoop(loop, cl, cl.frames.value_or(DEFAULT_HEADLESS_FRAMES), write);
+        auto player =
+            scriptedPlayer(cl, content, *stage, host.clock(), std::make_unique<players::HostPointer>(host));
+        return runLoop(loop, cl, cl.frames.value_or(DEFAULT_HEADLESS_FRAMES), write, player);
     }
 
     SdlHost::Options options;
@@ -246,5 +282,7 @@ int main(int argc, char** argv) {
         const Canvas* frame = host->lastFrame();
         return frame && frame->writePng(file);
     };
-    return runLoop(loop, cl, cl.frames, write);
+    auto player =
+        scriptedPlayer(cl, content, *stage, host->clock(), std::make_unique<players::WindowPointer>(*host));
+    return runLoop(loop, cl, cl.frames, write, player);
 }

@@ -24,11 +24,11 @@
 #include "platform/host/OffscreenPresenter.h"
 
 #include "game/AppTestSupport.h"
+#include "support/ArtContractLines.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 #include <set>
 
 using framework::App;
@@ -36,12 +36,6 @@ using game::ScreenID;
 using platform::Value;
 
 namespace {
-
-// A line the art checks write: "[ClassName] missing '…'" or a screen's "the art has no "…"".
-bool isArtContractLine(const std::string& line) {
-    static const std::regex pattern(R"(^\[\w+\] (missing '|the art has no "))");
-    return std::regex_search(line, pattern);
-}
 
 bool shown(const platform::DisplayObject& object) {
     for (const platform::DisplayObject* o = &object; o; o = o->parent())

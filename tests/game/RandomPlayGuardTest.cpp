@@ -10,11 +10,11 @@
 #include "platform/events/KeyboardEvent.h"
 
 #include "game/AppTestSupport.h"
+#include "support/ArtContractLines.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -23,12 +23,6 @@ using game::ScreenID;
 using platform::Value;
 
 namespace {
-
-// A line the art checks write: "[ClassName] missing '…'" or a screen's "the art has no "…"".
-bool isArtContractLine(const std::string& line) {
-    static const std::regex pattern(R"(^\[\w+\] (missing '|the art has no "))");
-    return std::regex_search(line, pattern);
-}
 
 class RandomPlayGuardTest : public app_test::WholeAppTest<> {
 protected:

@@ -4,13 +4,18 @@
 #include "game/screens/challenge/AbstractChallenge.h"
 #include "platform/media/Sound.h"
 #include "platform/media/SoundMixer.h"
+#include "players/HostPointer.h"
+#include "players/Players.h"
+#include "players/Playthrough.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game_test {
@@ -58,6 +63,40 @@ protected:
     bool atResult() const {
         return overlayID() == game::ScreenID::FACT_DETAILS || overlayMode() == "scoreboard";
     }
+
+    // One frame played by `player`: it looks at the screen and moves the driver's pointer, then the
+    // frame runs.
+    void playFrame(players::Player& player) {
+        player.play(players::Playthrough::turnOf(*app, driver.stage(), driver.nowMs()), pointer);
+        driver.step();
+    }
+    // The game's library player `name`.
+    std::unique_ptr<players::Player> player(std::string_view name) {
+        auto p = players::Players::make(Game::ID, name);
+        EXPECT_TRUE(p) << Game::ID << " has no player " << name;
+        return p;
+    }
+    // Plays with `player` until `done` holds or `frames` frames pass; whether it held.
+    bool playUntil(players::Player& player, const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done())
+                return true;
+            playFrame(player);
+        }
+        return done();
+    }
+    // Plays with the game's library player `name` until the result overlay or `frames` frames; the
+    // presses it made.
+    int playWith(std::string_view name, int frames = 3200) {
+        auto p = player(name);
+        const int before = pointer.presses();
+        if (p)
+            playUntil(
+                *p, [&] { return atResult(); }, frames);
+        return pointer.presses() - before;
+    }
+
+    players::HostPointer pointer{driver.host()};
 };
 
 } // namespace game_test

@@ -82,13 +82,17 @@ std::shared_ptr<DisplayObject> HeadlessDriver::find(std::string_view path) const
 }
 
 bool HeadlessDriver::pointOn(const DisplayObject& object, Point& out) {
-    if (object.stage() != _stage.get())
+    return reachablePoint(*_stage, object, out);
+}
+
+bool HeadlessDriver::reachablePoint(Stage& stage, const DisplayObject& object, Point& out) {
+    if (object.stage() != &stage)
         return false;
     Rectangle box = object.getBounds(nullptr);
     auto reaches = [&](const Point& p) {
-        if (_stage->nativeViewAt(p.x, p.y))
+        if (stage.nativeViewAt(p.x, p.y))
             return false;
-        auto t = _stage->hitTarget(p.x, p.y);
+        auto t = stage.hitTarget(p.x, p.y);
         for (const DisplayObject* o = t.get(); o; o = o->parent())
             if (o == &object)
                 return true;

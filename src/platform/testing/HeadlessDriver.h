@@ -44,6 +44,8 @@ public:
     // A stage point where a press would reach `object` (or one of its descendants); false when the
     // object is covered (by other objects or a native view), hidden or off the display list.
     bool pointOn(const DisplayObject& object, Point& out);
+    // The same on any stage, headless or in a window.
+    static bool reachablePoint(Stage& stage, const DisplayObject& object, Point& out);
     // Taps the object found by `path`; false (with a log line) when it cannot be reached.
     bool tapOn(std::string_view path);
     bool tapOn(const DisplayObject& object);

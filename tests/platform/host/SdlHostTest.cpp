@@ -4,6 +4,7 @@
 #include "platform/events/KeyboardEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/host/MainLoop.h"
+#include "players/WindowPointer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -211,6 +212,30 @@ TEST_F(SdlHostWindow, AClickOnTheDrawnButtonReachesItsListener) {
     push(mouseButton(SDL_MOUSEBUTTONUP, 300, 20));
     loop->runFrame();
     EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(SdlHostWindow, AScriptedPlayersPointerMovesTheSystemPointerAndItsTapReachesTheDrawnButton) {
+    std::vector<Point> clicks;
+    button->addEventListener(MouseEvent::CLICK, [&](Event& e) {
+        auto& m = static_cast<MouseEvent&>(e);
+        clicks.push_back({m.stageX, m.stageY});
+    });
+    loop->runFrame();
+    players::WindowPointer pointer(*host);
+    pointer.move(100, 100);
+    loop->runFrame();
+    pointer.tap(600, 350);
+    loop->runFrame();
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_NEAR(clicks[0].x, 600, 2);
+    EXPECT_NEAR(clicks[0].y, 350, 2);
+
+    // The system pointer stands where the tap was, in window pixels (half size, below the bar).
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(host->window(), &wx, &wy);
+    EXPECT_EQ(gx - wx, 300);
+    EXPECT_EQ(gy - wy, 215);
 }
 
 TEST_F(SdlHostWindow, EventsBecomeTheGamesInput) {

@@ -133,16 +133,12 @@ void BowAndArrowChallenge::buildScene(const std::shared_ptr<MovieClip>& lib) {
     _midground = lib->findAs<DisplayObjectContainer>("midground");
     _background = lib->findAs<DisplayObjectContainer>("background");
     _upper = lib->findAs<MovieClip>(UPPER);
-    if (!measureDraw()) {
-        _phase = Phase::Broken;
+    if (!measureDraw())
         return;
-    }
     buildTargets();
     // Without room for the camera its pan, which the waterfall follows, would divide by zero.
-    if (!buildCamera()) {
-        _phase = Phase::Broken;
+    if (!buildCamera())
         return;
-    }
     buildArcher();
     buildArrows();
     buildDots();
@@ -173,12 +169,12 @@ bool BowAndArrowChallenge::measureDraw() {
     }
     // The draw is measured between the two frames: without room between them it has no size.
     if (_archerNotDrawFrame <= _archerFullDrawFrame) {
-        log(std::string("missing '") + UPPER + ":a rest frame after draw'");
+        rejectArt(std::string(UPPER) + ":a rest frame after draw");
         return false;
     }
     auto master = _midground->findAs<DisplayObjectContainer>("arrow");
     if (master->getBounds(master.get()).bottom() <= 0) {
-        log("missing 'midground/arrow:a length'");
+        rejectArt("midground/arrow:a length");
         return false;
     }
     return true;
@@ -229,7 +225,7 @@ bool BowAndArrowChallenge::buildCamera() {
     const double left = mid.left() + CAMERA_LEFT_MARGIN * w;
     const double right = mid.right() - CAMERA_RIGHT_MARGIN * w;
     if (right <= left) {
-        log("missing 'midground:room for the camera'");
+        rejectArt("midground:room for the camera");
         _scene.reset();
         return false;
     }
@@ -355,8 +351,6 @@ void BowAndArrowChallenge::dispose() {
 // Tick ----------------------------------------------------------------------------------------------
 
 void BowAndArrowChallenge::update(double deltaTime) {
-    if (_phase == Phase::Broken)
-        return endUnbuiltRun();
     if (_phase == Phase::Ended)
         return;
     deltaTime = std::min(deltaTime, MAX_TICK);
@@ -412,13 +406,6 @@ void BowAndArrowChallenge::backgroundTick(double deltaTime) {
 void BowAndArrowChallenge::holdShotOnLastFrame() {
     if (_upper->currentFrame() == _upper->totalFrames())
         _upper->stop();
-}
-
-void BowAndArrowChallenge::endUnbuiltRun() {
-    // As broken art ends: failed, with nothing scored. Closing may dispose the game, so it comes last.
-    _phase = Phase::Ended;
-    finish(ChallengeResult(0, RESULT_UNIT, false));
-    close();
 }
 
 // Aim and flight ------------------------------------------------------------------------------------

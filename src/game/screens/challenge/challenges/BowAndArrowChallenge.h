@@ -43,9 +43,9 @@ public:
     // the camera); a pause takes either back to Aiming, and so does the end of a pan. Drawing → (the
     // release) Flying → (a strike, or a fall past the world) Landed → (NEXT_SHOT_TIME or a press)
     // Aiming with the next arrow, or Ended once all ten are shot: nothing more happens then.
-    // Broken: art that passed its contract but cannot be laid out (no rest frame, no arrow length,
-    // no room for the camera); the run ends on its first tick as broken art does → Ended.
-    enum class Phase { Aiming, Drawing, Panning, Flying, Landed, Ended, Broken };
+    // Art that passed its contract but cannot be laid out (no rest frame, no arrow length, no room for
+    // the camera) is refused as broken art is: the run never reaches Aiming.
+    enum class Phase { Aiming, Drawing, Panning, Flying, Landed, Ended };
 
     static constexpr const char* ID = ChallengeID::BOW_AND_ARROW;
     static constexpr const char* NAME = "BowAndArrowChallenge";
@@ -145,7 +145,6 @@ private:
     void buildSounds();
     void replaceChildrenWithBitmapShapes(platform::DisplayObjectContainer& container, double scale,
                                          const std::shared_ptr<platform::DisplayObject>& hitArea = nullptr);
-    void endUnbuiltRun();
 
     void aimArrow();
     void flyArrow(double deltaTime);

@@ -216,7 +216,7 @@ void TomahawkThrowChallenge::build() {
     if (lib) {
         const auto gaps = tomahawksWithoutAnEnd(*lib);
         for (const auto& gap : gaps)
-            log("missing '" + gap + "'");
+            rejectArt(gap);
         if (!gaps.empty())
             lib.reset();
     }
@@ -224,8 +224,6 @@ void TomahawkThrowChallenge::build() {
         _sounds[file.id] = sound(file.id);
     if (lib)
         buildScene(*lib);
-    else
-        _phase = Phase::Unplayable;
     AbstractChallenge::build();
 }
 
@@ -317,7 +315,7 @@ void TomahawkThrowChallenge::buildUI(double s) {
 }
 
 void TomahawkThrowChallenge::open() {
-    if (_phase == Phase::Opening) {
+    if (_phase == Phase::Opening && !artBroken()) {
         _currentTarget = 0;
         startNextTarget();
         _stopwatch->start();
@@ -369,14 +367,6 @@ void TomahawkThrowChallenge::startNextTarget() {
 }
 
 void TomahawkThrowChallenge::update(double deltaTime) {
-    if (_phase == Phase::Unplayable) {
-        // Art the contract passed but the game cannot end a miss in: the kit's broken-art ending.
-        _phase = Phase::Over;
-        finish(ChallengeResult(0, POINTS_UNIT, false));
-        close();
-        return;
-    }
-
     if (_panSceneTween) {
         _panSceneTween->nextFrame();
         _scene->setCameraPos({_panSceneTween->value(), _scene->cameraPos().y});

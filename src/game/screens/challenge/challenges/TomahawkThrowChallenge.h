@@ -74,8 +74,8 @@ public:
     // needs no move) → Intro (its tomahawk rises into view) → Aiming (the dot runs its figure, the
     // stopwatch counts and one press throws) → Throwing (the hit or the miss plays out) → Panning to
     // the next target, or Over after the fourth: the run has passed with its points. Art the game
-    // cannot play makes it Unplayable: the run ends on its first frame of play, failed with nothing.
-    enum class Phase { Opening, Panning, Intro, Aiming, Throwing, Over, Unplayable };
+    // cannot play (a tomahawk with no frame after its ground hit) is refused as broken art is.
+    enum class Phase { Opening, Panning, Intro, Aiming, Throwing, Over };
 
     static constexpr const char* ID = ChallengeID::TOMAHAWK_THROW;
     static constexpr const char* NAME = "TomahawkThrowChallenge";

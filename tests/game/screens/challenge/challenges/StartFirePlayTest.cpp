@@ -117,14 +117,12 @@ TEST_P(StartFireIdleTest, APlayerWhoBowsTooSlowlyOrNotAtAllFailsWhenTheTimeIsUp)
     playGame();
     auto game = running();
     ASSERT_TRUE(game);
-    if (GetParam() != Idle::NoPress)
-        driver.pointerDown(centre().x, centre().y);
+    auto idle = player(GetParam() == Idle::NoPress     ? players::Players::FAIL
+                       : GetParam() == Idle::HeldStill ? "still"
+                                                       : "slow");
     int frames = 0;
     while (Voriri::state() == ChallengeState::PLAYING && frames < 14 * 60) {
-        if (GetParam() == Idle::SlowDrag)
-            driver.pointerMove(centre().x + 3 * (frames % 120) - 180, centre().y);
-        else
-            driver.step();
+        playFrame(*idle);
         ++frames;
         ASSERT_LT(Probe::heat(*game), 20);
     }
@@ -159,8 +157,9 @@ TEST_F(StartFireTest, APlayerWhoPressesTheFactIconFindsTheFact) {
     ASSERT_TRUE(game);
     const auto icon = Probe::scene(*game)->findAs<platform::MovieClip>("ground/factoid");
     ASSERT_TRUE(icon);
-    ASSERT_TRUE(driver.tapOn(*icon));
-    ASSERT_TRUE(driver.stepUntil([] { return framework::App::user()->hasFact("startFire"); }, 60));
+    auto finder = player(players::Players::FACT);
+    ASSERT_TRUE(playUntil(
+        *finder, [] { return framework::App::user()->hasFact("startFire"); }, 61));
     EXPECT_TRUE(log.contains("NEW FACT FOUND!: startFire"));
     EXPECT_EQ(icon->parent(), nullptr);
 

@@ -3,7 +3,8 @@
 // The fire-starting game under test, on the generated placeholder art. Alone, the game stands
 // straight on the stage and is ticked by hand in steps of exactly 1/60 s, opened as the host would
 // (the stopwatch only counts the frames the driver steps); through the host it is played from its
-// goals panel to its result. A way into the game's private state and a scripted bowing player.
+// goals panel to its result. A way into the game's private state; its scripted players are the
+// players library's.
 
 #include "support/GameFixture.h"
 
@@ -140,17 +141,11 @@ protected:
         return Probe::scene(*fire)->findAs<platform::MovieClip>(path);
     }
 
-    // Through the host: scripted bowing from a press at the centre, frame by frame, until `done` or
-    // `frames` pass.
+    // Through the host: the library's fast bowing player, from its press at the centre (a frame of
+    // its own) until `done` or `frames` more frames pass.
     bool bowUntil(const std::function<bool()>& done, int frames) {
-        driver.pointerDown(centre().x, centre().y);
-        for (int i = 0; i < frames; ++i) {
-            if (done())
-                return true;
-            const bool right = (i / SWING_TICKS) % 2 == 0;
-            driver.pointerMove(centre().x + (right ? SWING : -SWING), centre().y);
-        }
-        return done();
+        auto bowing = player(players::Players::PASS);
+        return playUntil(*bowing, done, frames + 1);
     }
     // The player profile as stored on disk, read afresh.
     std::shared_ptr<game::User> storedProfile() const {

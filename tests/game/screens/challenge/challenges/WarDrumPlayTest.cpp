@@ -1,6 +1,6 @@
-// Scripted players through the real host: the whole song hit, never touched, only the fact marker
-// hit; a pause in the middle; note files denser than the marker pool or partly unreadable; art that
-// lacks a part.
+// The library's players through the real host: the whole song hit, never touched, only the fact
+// marker hit; a pause in the middle; note files denser than the marker pool or partly unreadable; art
+// that lacks a part.
 
 #include "WarDrumTestSupport.h"
 
@@ -31,7 +31,7 @@ bool holdsAll(std::initializer_list<const char*> goals) {
 
 TEST_F(WarDrumTest, APlayerWhoHitsEveryNoteEarnsEveryGoalAndFindsTheFact) {
     playGame();
-    const int taps = playScripted([](const auto&) { return true; });
+    const int taps = playWith(players::Players::PASS);
     EXPECT_EQ(taps, 83) << "one tap per note of the song";
     ASSERT_EQ(overlayID(), ScreenID::FACT_DETAILS);
 
@@ -52,9 +52,10 @@ TEST_F(WarDrumTest, APlayerWhoHitsEveryNoteEarnsEveryGoalAndFindsTheFact) {
 
 TEST_F(WarDrumTest, APlayerWhoNeverTapsPassesWithNoPointsAndTheRunClosesTwoSecondsAfterTheEnd) {
     playGame();
+    auto never = players::Players::make(WarDrumChallenge::ID, players::Players::FAIL);
     int passingAt = -1, closingAt = -1;
     for (int frame = 0; frame < 3000 && closingAt < 0; ++frame) {
-        driver.step();
+        playFrame(*never);
         if (passingAt < 0 && Voriri::state() == game::ChallengeState::PASSING)
             passingAt = frame;
         if (Voriri::state() == game::ChallengeState::CLOSING)
@@ -79,7 +80,7 @@ TEST_F(WarDrumTest, APlayerWhoNeverTapsPassesWithNoPointsAndTheRunClosesTwoSecon
 
 TEST_F(WarDrumTest, APlayerWhoHitsOnlyTheFactMarkerFindsTheFactInPlay) {
     playGame();
-    const int taps = playScripted([](const Probe::Shown& m) { return m.factoid; });
+    const int taps = playWith(players::Players::FACT);
     EXPECT_EQ(taps, 1);
     ASSERT_TRUE(log.contains("NEW FACT FOUND!: warDrum"));
     ASSERT_TRUE(Voriri::challengeResult());
@@ -126,7 +127,7 @@ TEST_F(WarDrumTest, ASongDenserThanTheMarkerPoolSkipsTheNotesItCannotShow) {
     dense.push_back({4, 42});
     useNotes(noteFile(dense));
     playGame();
-    const int taps = playScripted([](const auto&) { return true; }, 900);
+    const int taps = playWith(players::Players::PASS, 900);
     EXPECT_EQ(log.count("[WarDrumChallenge] no free marker in beatUI/lowBeats; note 36 skipped"), 4u);
     EXPECT_EQ(taps, 9);
     ASSERT_TRUE(Voriri::challengeResult()) << "the run still ends after its last note";
@@ -143,7 +144,7 @@ TEST_F(WarDrumTest, ANoteFileWithUnreadableRecordsPlaysTheNotesItCanRead) {
                                "0, 0, Header, 1\n";
     useNotes(noteFile({{1, 36}, {2, 42}}, broken));
     playGame();
-    const int taps = playScripted([](const auto&) { return true; }, 900);
+    const int taps = playWith(players::Players::PASS, 900);
     EXPECT_EQ(taps, 2);
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_EQ(Voriri::challengeResult()->score, 2);
@@ -174,7 +175,7 @@ TEST_F(WarDrumTest, ADrumTrackShorterThanTheSongLetsTheClockCountFramesSoTheRunS
                {NOTE_PATH, noteFile({{1, 36}, {2, 42}})}});
     playGame();
     EXPECT_TRUE(log.contains("[WarDrumChallenge] the drum track ends before the last note"));
-    const int taps = playScripted([](const auto&) { return true; }, 900);
+    const int taps = playWith(players::Players::PASS, 900);
     EXPECT_EQ(taps, 2);
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_EQ(Voriri::challengeResult()->score, 2);

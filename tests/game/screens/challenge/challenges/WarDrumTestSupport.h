@@ -1,8 +1,8 @@
 #pragma once
 
 // The war drum under test: the host fixture with the game registered, an application folder that can
-// swap single files of the generated assets (another note file, broken art), a way into the game's
-// private state, and a scripted player that taps when a dot stands in its hit ring.
+// swap single files of the generated assets (another note file, broken art) and a way into the game's
+// private state. Its scripted players are the players library's.
 
 #include "support/GameFixture.h"
 #include "support/SwappedAppFolder.h"
@@ -149,32 +149,6 @@ protected:
         EXPECT_TRUE(driver.stepUntil([&] { return package->getSWF("ui") != nullptr; }, 30)) << path;
         return package;
     }
-
-    // Taps whenever a dot that was not judged yet stands in its hit ring and `wanted` says so; runs
-    // until the result overlay or `frames` frames.
-    int playScripted(const std::function<bool(const Probe::Shown&)>& wanted, int frames = 3200) {
-        int taps = 0;
-        for (int i = 0; i < frames; ++i) {
-            if (overlayID() == game::ScreenID::FACT_DETAILS || overlayMode() == "scoreboard")
-                break;
-            auto g = std::dynamic_pointer_cast<game::WarDrumChallenge>(host()->activeChallenge());
-            bool tap = false;
-            if (g && !host()->paused())
-                for (const auto& m : Probe::shown(*g))
-                    tap = tap || (m.state == "normal" && m.frame == m.zone && wanted(m));
-            if (tap) {
-                driver.tapAt(TAP_X, TAP_Y);
-                ++taps;
-            } else {
-                driver.step();
-            }
-        }
-        return taps;
-    }
-
-    // Over the fire, clear of the pause button, the scoreboard and the notice strip (stage pixels).
-    static constexpr double TAP_X = 640;
-    static constexpr double TAP_Y = 250;
 
     std::unique_ptr<SwappedAppFolder> _swapped;
     std::shared_ptr<framework::AssetPackage> _ui;
