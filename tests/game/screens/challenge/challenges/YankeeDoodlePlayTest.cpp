@@ -6,6 +6,7 @@
 
 #include "game/user/User.h"
 #include "game/user/UserEvent.h"
+#include "players/Players.h"
 
 #include <initializer_list>
 
@@ -37,15 +38,10 @@ TEST_F(YankeeDoodleTest, APlayerWhoHitsEveryNoteEarnsEveryGoalInOrderAndFindsThe
             granted.emplace_back(static_cast<game::UserEvent&>(e).data.get("achievementID").toString(),
                                  Probe::points(current()));
         });
-    bool badgeTapped = false;
-    const int taps = playScripted([&](const Probe::Shown& m) {
-        badgeTapped = badgeTapped || m.factoid;
-        return true;
-    });
+    const int taps = playWith(players::Players::PASS, 3600);
     user().removeEventListener(game::UserEvent::ACHIEVEMENT_ADDED, listener);
     EXPECT_EQ(taps, 104) << "one tap per note of the song";
-    EXPECT_TRUE(badgeTapped);
-    EXPECT_TRUE(log.contains("NEW FACT FOUND!: yankeeDoodle")) << "found in play, not at the end";
+    EXPECT_TRUE(log.contains("NEW FACT FOUND!: yankeeDoodle")) << "found in play, on the badge note";
     // A streak goal comes on its hit before the hit's points; a points goal after them.
     EXPECT_EQ(granted, (std::vector<std::pair<std::string, int>>{{Game::ACHV_STREAK1, 44},
                                                                  {Game::ACHV_SCORE1, 254},
@@ -66,7 +62,10 @@ TEST_F(YankeeDoodleTest, APlayerWhoHitsEveryNoteEarnsEveryGoalInOrderAndFindsThe
 TEST_F(YankeeDoodleTest, APlayerWhoNeverTapsPassesWithNoPointsWhenTheOutroEnds) {
     playGame();
     auto& outro = Probe::outro(current());
-    ASSERT_TRUE(driver.stepUntil([&] { return Probe::phase(current()) == Game::Phase::Outro; }, 2400));
+    auto never = player(players::Players::FAIL);
+    ASSERT_TRUE(playUntil(
+        *never, [&] { return Probe::phase(current()) == Game::Phase::Outro; }, 2400));
+    EXPECT_EQ(pointer.presses(), 0);
     EXPECT_TRUE(outro.isPlaying());
     EXPECT_EQ(Voriri::state(), game::ChallengeState::PLAYING) << "the run waits for the outro";
     ASSERT_TRUE(runToResult(400));
@@ -77,6 +76,16 @@ TEST_F(YankeeDoodleTest, APlayerWhoNeverTapsPassesWithNoPointsWhenTheOutroEnds) 
     for (const char* goal : {Game::ACHV_SCORE1, Game::ACHV_SCORE2, Game::ACHV_STREAK1, Game::ACHV_STREAK2})
         EXPECT_FALSE(user().hasAchievement(goal)) << goal;
     EXPECT_NE(lastEnd().find("new_achievements: 0"), std::string::npos) << lastEnd();
+    EXPECT_FALSE(log.contains("NEW FACT FOUND!"));
+}
+
+TEST_F(YankeeDoodleTest, APlayerWhoTapsOnlyTheBadgeMarkerFindsTheFactInPlay) {
+    playGame();
+    EXPECT_EQ(playWith(players::Players::FACT, 3600), 1);
+    EXPECT_TRUE(log.contains("NEW FACT FOUND!: yankeeDoodle"));
+    ASSERT_TRUE(Voriri::challengeResult());
+    EXPECT_EQ(Voriri::challengeResult()->score, 1) << "one hit on an empty meter";
+    EXPECT_NE(lastEnd().find("found_fact: true"), std::string::npos) << lastEnd();
 }
 
 TEST_F(YankeeDoodleTest, HitsDuringTheOutroCountInTheResult) {
@@ -168,7 +177,7 @@ TEST_F(YankeeDoodleTest, LeavingMidSongLeavesNothingRegistered) {
 TEST_F(YankeeDoodleTest, AnOutroThatCannotPlayStillEndsTheRun) {
     swapFiles({{OUTRO_PATH, "not a sound"}, {NOTE_PATH, noteFile({{1, 72}, {2, 77}})}});
     playGame();
-    EXPECT_EQ(playScripted([](const auto&) { return true; }, 600), 2);
+    EXPECT_EQ(playWith(players::Players::PASS, 600), 2);
     ASSERT_TRUE(atResult());
     EXPECT_TRUE(log.contains("[YankeeDoodleChallenge] the outro cannot play: the run ends now"));
     ASSERT_TRUE(Voriri::challengeResult());
@@ -180,7 +189,7 @@ TEST_F(YankeeDoodleTest, AFluteWithNoUsableLengthLetsTheClockCountElapsedTimeSoT
     swapFiles({{FLUTE_PATH, "not a sound"}, {NOTE_PATH, noteFile({{1, 72}, {2, 80}})}});
     playGame();
     EXPECT_TRUE(log.contains("[YankeeDoodleChallenge] the flute track cannot carry the note clock"));
-    EXPECT_EQ(playScripted([](const auto&) { return true; }, 900), 2);
+    EXPECT_EQ(playWith(players::Players::PASS, 900), 2);
     ASSERT_TRUE(atResult());
     ASSERT_TRUE(Voriri::challengeResult());
     EXPECT_EQ(Voriri::challengeResult()->score, 2);

@@ -2,7 +2,7 @@
 
 // The marching game under test: the host fixture with the game registered, an application folder
 // that can swap single files of the generated assets (another note file, a broken sound), a way into
-// the game's private state, and a scripted player that taps a lane's hit zone when a marker sits on it.
+// the game's private state and note files of the test's own.
 
 #include "support/GameFixture.h"
 #include "support/SwappedAppFolder.h"
@@ -172,28 +172,6 @@ protected:
         package->load();
         EXPECT_TRUE(driver.stepUntil([&] { return package->getSWF("ui") != nullptr; }, 30)) << path;
         return package;
-    }
-
-    // Taps a lane's hit zone whenever an unjudged marker there sits on it and `wanted` says so;
-    // runs until the result overlay or `frames` frames. Gives the taps made.
-    int playScripted(const std::function<bool(const Probe::Shown&)>& wanted, int frames = 3600) {
-        int taps = 0;
-        for (int i = 0; i < frames && !atResult(); ++i) {
-            auto g = running();
-            int lane = -1;
-            if (g && !host()->paused())
-                for (const auto& m : Probe::shown(*g))
-                    if (m.state == "normal" && m.frame == m.zone && wanted(m))
-                        lane = m.lane;
-            if (lane >= 0) {
-                const auto at = Probe::zoneOnStage(*g, lane);
-                driver.tapAt(at.x, at.y);
-                ++taps;
-            } else {
-                driver.step();
-            }
-        }
-        return taps;
     }
 
     std::unique_ptr<SwappedAppFolder> _swapped;
