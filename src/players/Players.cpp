@@ -11,6 +11,7 @@
 #include "game/screens/challenge/challenges/TobrellKiteChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
+#include "game/screens/challenge/challenges/YankeeDoodleChallenge.h"
 #include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
 #include "game/screens/challenge/challenges/running/PonyExpressChallenge.h"
 #include "players/BlacksmithPlayers.h"
@@ -26,6 +27,7 @@
 #include "players/TobrellKitePlayers.h"
 #include "players/TomahawkThrowPlayers.h"
 #include "players/WarDrumPlayers.h"
+#include "players/YankeeDoodlePlayers.h"
 
 #include <utility>
 
@@ -83,6 +85,13 @@ const std::vector<GamePlayers>& table() {
          {{Players::PASS, "taps every dot in its hit ring", maker<WarDrumPlayer>(Aim::EveryDot)},
           {Players::FAIL, "never taps: no points", maker<WarDrumPlayer>(Aim::NoDot)},
           {Players::FACT, "taps only the dot that carries the fact", maker<WarDrumPlayer>(Aim::FactDot)}}},
+        {game::YankeeDoodleChallenge::ID,
+         {{Players::PASS, "taps every marker on its hit zone",
+           maker<YankeeDoodlePlayer>(YankeeDoodlePlayer::Aim::EveryMarker)},
+          {Players::FAIL, "never taps: no points",
+           maker<YankeeDoodlePlayer>(YankeeDoodlePlayer::Aim::NoMarker)},
+          {Players::FACT, "taps only the marker that carries the fact",
+           maker<YankeeDoodlePlayer>(YankeeDoodlePlayer::Aim::FactMarker)}}},
         {game::HaskwynChallenge::ID,
          {{Players::PASS, "jumps every obstacle and every bell it safely can",
            maker<HaskwynPlayer>(HaskwynPlayer::Aim::EveryBell)},

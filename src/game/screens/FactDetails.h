@@ -83,6 +83,8 @@ public:
 
     const std::vector<FactPanelData>& factPanels() const { return _factPanels; }
     int currPage() const { return _currPage; }
+    // The fact the cards were asked to open on (the run's own), or the era's first.
+    const std::string& defaultFact() const { return _defaultFact; }
     bool singleMode() const { return _singleMode; }
     const platform::Point& panelDest() const { return _panelDest; }
     const std::shared_ptr<platform::MovieClip>& card() const { return _card; }

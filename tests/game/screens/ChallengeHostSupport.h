@@ -87,10 +87,20 @@ struct StubSetup {
     std::string leaveOnTick;
 };
 
-// A mini-game whose player is the test: it grants goals, finds its fact and ends when told.
+// A mini-game whose player is the test: it grants goals, finds its fact and ends when told. It runs
+// under a test-only id of its own, with a record of its own (four goals), played as a revolution game.
 class StubChallenge : public game::AbstractChallenge {
 public:
-    static constexpr const char* ID = "yankeeDoodle";
+    static constexpr const char* ID = "hostStub";
+    static constexpr const char* ERA = "revolution";
+    static game::ChallengeInfo record() {
+        return game::ChallengeInfo(ID, "Host Stub", "Play the stand-in.",
+                                   game::ChallengeFact{ID, "The stand-in has a fact of its own."},
+                                   {{"hostStub_score1", "Earn 250 points"},
+                                    {"hostStub_score2", "Earn 400 points"},
+                                    {"hostStub_streak1", "Hit 25 in a row"},
+                                    {"hostStub_streak2", "Hit 75 in a row"}});
+    }
     using Setup = StubSetup;
     static inline Setup next;
     static inline StubChallenge* last = nullptr;
@@ -221,6 +231,7 @@ protected:
               game::SFX::CREDIT_DRONE})
             framework::App::sfx().addSFX(id, shortSound());
         StubChallenge::next = {};
+        game::Challenges::addTestRecord(StubChallenge::record());
         game::Challenges::registerClass(StubChallenge::ID, [] { return std::make_shared<StubChallenge>(); });
         game::registerChallengeClasses();
         app = std::make_shared<HostTestApp>();
@@ -231,7 +242,7 @@ protected:
     void TearDown() override {
         driver.stage().removeChildren();
         app.reset();
-        game::Challenges::unregisterClass(StubChallenge::ID);
+        game::Challenges::removeTestRecord(StubChallenge::ID);
         game::Voriri::reset();
         game::Eras::resetUnlocked();
         platform::SoundMixer::stopAll();
@@ -262,6 +273,8 @@ protected:
     }
 
     static std::string era(const std::string& challenge = StubChallenge::ID) {
+        if (challenge == StubChallenge::ID)
+            return StubChallenge::ERA;
         for (const auto& e : game::Eras::ERA_LIST())
             for (const auto& id : e.challengeIDs())
                 if (id == challenge)

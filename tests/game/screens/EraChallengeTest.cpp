@@ -30,12 +30,12 @@ std::vector<std::string> endEvents(const RecordingTracker& t) {
 TEST_F(ChallengeHostTest, PassWithAGoalAndTheFactFoundInPlay) {
     startPlaying();
     ASSERT_FALSE(host()->paused());
-    EXPECT_EQ(tracker->timed(), (std::vector<std::string>{"start Challenge {challenge: yankeeDoodle}",
-                                                          "start Challenge: yankeeDoodle undefined"}));
+    EXPECT_EQ(tracker->timed(), (std::vector<std::string>{"start Challenge {challenge: hostStub}",
+                                                          "start Challenge: hostStub undefined"}));
     game().grantGoal(0);
     game().findFact();
-    EXPECT_TRUE(log.contains("NEW ACHIEVEMENT!: yankeeDoodle_score1"));
-    EXPECT_TRUE(log.contains("NEW FACT FOUND!: yankeeDoodle"));
+    EXPECT_TRUE(log.contains("NEW ACHIEVEMENT!: hostStub_score1"));
+    EXPECT_TRUE(log.contains("NEW FACT FOUND!: hostStub"));
     game().finish(true, 42);
     EXPECT_TRUE(log.contains("CHALLENGE COMPLETE: 42 POINTS passed"));
     EXPECT_TRUE(log.contains("CLOSE!!: false"));
@@ -47,12 +47,12 @@ TEST_F(ChallengeHostTest, PassWithAGoalAndTheFactFoundInPlay) {
 
     ASSERT_TRUE(runToResult());
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
-    EXPECT_EQ(overlay()->params().toString(), "{challenge: yankeeDoodle, era: revolution, single: true}");
+    EXPECT_EQ(overlay()->params().toString(), "{challenge: hostStub, era: revolution, single: true}");
     EXPECT_EQ(endEvents(*tracker),
               (std::vector<std::string>{"end Challenge undefined",
-                                        "end Challenge: yankeeDoodle {score: 41-45, passed: true, "
+                                        "end Challenge: hostStub {score: 41-45, passed: true, "
                                         "new_achievements: 1, found_fact: true, freeplay: false}"}));
-    EXPECT_TRUE(framework::App::user()->hasAchievement("yankeeDoodle_score1"));
+    EXPECT_TRUE(framework::App::user()->hasAchievement("hostStub_score1"));
     EXPECT_TRUE(framework::App::user()->hasFact(StubChallenge::ID));
 
     press(PlaceholderFactDetails::CLOSE);
@@ -67,7 +67,7 @@ TEST_F(ChallengeHostTest, AFailWithTheFactNeverFoundGrantsItSilentlyAndShowsTheC
     EXPECT_EQ(overlayID(), ScreenID::FACT_DETAILS);
     EXPECT_FALSE(log.contains("NEW FACT FOUND!"));
     EXPECT_TRUE(framework::App::user()->hasFact(StubChallenge::ID));
-    EXPECT_EQ(endEvents(*tracker).back(), "end Challenge: yankeeDoodle {score: 0, passed: false, "
+    EXPECT_EQ(endEvents(*tracker).back(), "end Challenge: hostStub {score: 0, passed: false, "
                                           "new_achievements: 0, found_fact: false, freeplay: false}");
 }
 
@@ -224,7 +224,7 @@ TEST_F(ChallengeHostTest, AnIdWithoutAClassIsReportedAndLeadsBackToTheEraList) {
     framework::App::state().callScreen(
         ScreenID::ERA_CHALLENGE, platform::Value::object({{"challenge", StubChallenge::ID}, {"era", era()}}));
     driver.step(10);
-    EXPECT_TRUE(log.contains("Era::onNewChallengeData: No Class Found For ID: yankeeDoodle"));
+    EXPECT_TRUE(log.contains("Era::onNewChallengeData: No Class Found For ID: hostStub"));
     EXPECT_NE(overlayID(), ScreenID::GAME_PANEL);
     // The child is taken back to the era list, not left under the loading indicator.
     EXPECT_FALSE(framework::App::state().loading());

@@ -249,7 +249,7 @@ TEST_F(EraSelectFixture, ATapOnAThumbnailStartsThatChallengeInTheHost) {
     unlockUpToRevolution();
     openEraSelect(Value::object({{"era", "revolution"}, {"challengeMode", true}}));
     driver.step(40);
-    auto cell = thumbnail(panel(2), host_test::StubChallenge::ID);
+    auto cell = thumbnail(panel(2), game::ChallengeID::YANKEE_DOODLE);
     ASSERT_TRUE(cell);
     platform::Point on;
     ASSERT_TRUE(driver.pointOn(*cell, on));
@@ -258,7 +258,8 @@ TEST_F(EraSelectFixture, ATapOnAThumbnailStartsThatChallengeInTheHost) {
     ASSERT_TRUE(host());
     EXPECT_EQ(game::Voriri::currentChallengeID, std::optional<std::string>("yankeeDoodle"));
     EXPECT_EQ(game::Voriri::currentEraID, std::optional<std::string>("revolution"));
-    EXPECT_NE(host_test::StubChallenge::last, nullptr);
+    ASSERT_TRUE(host()->activeChallenge());
+    EXPECT_EQ(host()->activeChallenge()->id(), game::ChallengeID::YANKEE_DOODLE);
     const auto timed = tracker->timed();
     EXPECT_EQ(timed.front(), "start Era Select undefined");
     EXPECT_NE(std::find(timed.begin(), timed.end(), "end Era Select undefined"), timed.end());

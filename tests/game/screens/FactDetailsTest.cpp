@@ -34,8 +34,10 @@ protected:
 };
 
 TEST_F(FactDetailsTest, SingleModeShowsOnlyTheNewFactAndLeadsToTheScoreboard) {
-    user().addFact(host_test::StubChallenge::ID, false);
-    openCards(Value::object({{"challenge", host_test::StubChallenge::ID}, {"era", era()}, {"single", true}}));
+    // A card of the era's own: the marching game's.
+    const char* id = game::ChallengeID::YANKEE_DOODLE;
+    user().addFact(id, false);
+    openCards(Value::object({{"challenge", id}, {"era", era()}, {"single", true}}));
     auto c = cards();
     EXPECT_TRUE(c->singleMode());
     EXPECT_FALSE(onDisplay(*c->arrowLeft()->view));
@@ -43,7 +45,7 @@ TEST_F(FactDetailsTest, SingleModeShowsOnlyTheNewFactAndLeadsToTheScoreboard) {
     EXPECT_FALSE(onDisplay(*c->dotRow()));
     EXPECT_TRUE(face("details")->visible());
     EXPECT_EQ(face("details")->getChildAs<platform::TextField>("detailsText")->text(),
-              stubInfo().fact().description);
+              game::Challenges::getChallengeInfoByID(id)->fact().description);
 
     tap(*c->closeButton()->view);
     ASSERT_TRUE(driver.stepUntil([&] { return panel() != nullptr; }, 30));

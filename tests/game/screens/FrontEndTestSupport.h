@@ -68,10 +68,13 @@ protected:
 
     // A stand-in screen with a run of the stub's challenge in `Voriri`, as the host leaves it when
     // the run is over; no host runs.
-    void prepareRun(std::optional<game::ChallengeResult> result) {
+    // `id` may name another challenge of the stub's era, for views that show that challenge's own
+    // content (its narration, its card).
+    void prepareRun(std::optional<game::ChallengeResult> result,
+                    const std::string& id = host_test::StubChallenge::ID) {
         framework::App::state().callScreen(game::ScreenID::START);
         driver.step(2);
-        game::Voriri::init(std::string(host_test::StubChallenge::ID), era());
+        game::Voriri::init(id, era());
         if (result)
             game::Voriri::setChallengeResult(*result);
     }

@@ -70,9 +70,9 @@ TEST_F(GamePanelFlowTest, AFailThatFoundTheFactShowsItsCardThenTheScoreboard) {
     ASSERT_TRUE(driver.stepUntil([&] { return cards() != nullptr; }, 600));
     EXPECT_TRUE(cards()->singleMode());
     ASSERT_EQ(cards()->factPanels().size(), game::Eras::getEraByID(era())->challengeIDs().size());
-    const auto& shown = cards()->factPanels()[static_cast<std::size_t>(cards()->currPage())];
-    EXPECT_EQ(shown.factID, host_test::StubChallenge::ID);
-    EXPECT_TRUE(shown.found);
+    // The stand-in holds no card of the era's own: the cards are asked for its fact, now held.
+    EXPECT_EQ(cards()->defaultFact(), host_test::StubChallenge::ID);
+    EXPECT_TRUE(user().hasFact(host_test::StubChallenge::ID));
 
     driver.step(20);
     tap(*cards()->closeButton()->view);

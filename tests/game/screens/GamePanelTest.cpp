@@ -24,10 +24,11 @@ std::string labelOf(const game::FoldedButton& button) {
 // The goals and instructions views, over a run of the stub's challenge that has not ended.
 class GamePanelTest : public FrontEndTest {
 protected:
-    void openPanel(const Value& params, const Value& record = Value()) {
+    void openPanel(const Value& params, const Value& record = Value(),
+                   const std::string& id = host_test::StubChallenge::ID) {
         if (!record.isUndefined())
-            user().saveChallengeData(host_test::StubChallenge::ID, record);
-        prepareRun(std::nullopt);
+            user().saveChallengeData(id, record);
+        prepareRun(std::nullopt, id);
         showOverlay(game::ScreenID::GAME_PANEL, params);
     }
     bool toggleShown() const { return panel()->contentToggle()->parent() == panel().get(); }
@@ -198,7 +199,8 @@ TEST_F(GamePanelTest, AnimatedGoalLinesRiseInTurn) {
 
 TEST_F(GamePanelTest, InstructionsNarrationPlaysTenFramesAfterItLoads) {
     EXPECT_EQ(GamePanel::narrationPath("bowAndArrow"), "assets/audio/narration/challenges/bowandarrow.mp3");
-    openPanel(Value::object({{"mode", "achievements"}}));
+    // A challenge with a narration of its own (the stand-in has none).
+    openPanel(Value::object({{"mode", "achievements"}}), Value(), game::ChallengeID::YANKEE_DOODLE);
     auto narration = panel()->currentNarration();
     ASSERT_TRUE(narration);
     EXPECT_EQ(narration, framework::App::sfx().narration());
@@ -218,7 +220,7 @@ TEST_F(GamePanelTest, InstructionsNarrationPlaysTenFramesAfterItLoads) {
 }
 
 TEST_F(GamePanelTest, PlayBeforeTheNarrationHasLoadedLeavesNothingBehind) {
-    openPanel(Value::object({{"mode", "instructions"}}));
+    openPanel(Value::object({{"mode", "instructions"}}), Value(), game::ChallengeID::YANKEE_DOODLE);
     auto narration = panel()->currentNarration();
     ASSERT_TRUE(narration);
     ASSERT_EQ(narration->length(), 0) << "still loading";

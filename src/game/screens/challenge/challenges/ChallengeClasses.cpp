@@ -13,6 +13,7 @@
 #include "game/screens/challenge/challenges/TobrellKiteChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
+#include "game/screens/challenge/challenges/YankeeDoodleChallenge.h"
 #include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
 #include "game/screens/challenge/challenges/running/PonyExpressChallenge.h"
 
@@ -40,6 +41,8 @@ void registerChallengeClasses() {
     Challenges::registerClass(ChallengeID::PONY_EXPRESS,
                               [] { return std::make_shared<PonyExpressChallenge>(); });
     Challenges::registerClass(ChallengeID::WAR_DRUM, [] { return std::make_shared<WarDrumChallenge>(); });
+    Challenges::registerClass(ChallengeID::YANKEE_DOODLE,
+                              [] { return std::make_shared<YankeeDoodleChallenge>(); });
 }
 
 } // namespace game

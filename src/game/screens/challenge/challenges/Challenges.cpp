@@ -210,6 +210,12 @@ std::map<std::string, ChallengeInfo, std::less<>>& records() {
     return byID;
 }
 
+// Records that tests add under ids of their own.
+std::map<std::string, ChallengeInfo, std::less<>>& testRecords() {
+    static std::map<std::string, ChallengeInfo, std::less<>> byID;
+    return byID;
+}
+
 ClassRegistry<AbstractChallenge>& classes() {
     static ClassRegistry<AbstractChallenge> registry;
     return registry;
@@ -221,15 +227,29 @@ bool Challenges::isListed(std::string_view id) {
     for (const char* listed : CHALLENGE_LIST)
         if (id == listed)
             return true;
-    return false;
+    return testRecords().find(id) != testRecords().end();
 }
 
 ChallengeInfo* Challenges::getChallengeInfoByID(std::string_view id) {
     if (!isListed(id))
         return nullptr;
+    if (auto test = testRecords().find(id); test != testRecords().end())
+        return &test->second;
     auto& byID = records();
     auto it = byID.find(id);
     return it == byID.end() ? nullptr : &it->second;
+}
+
+ChallengeInfo& Challenges::addTestRecord(ChallengeInfo info) {
+    std::string id = info.id();
+    return testRecords().insert_or_assign(std::move(id), std::move(info)).first->second;
+}
+
+void Challenges::removeTestRecord(std::string_view id) {
+    if (auto it = testRecords().find(id); it != testRecords().end()) {
+        classes().remove(id);
+        testRecords().erase(it);
+    }
 }
 
 std::shared_ptr<AbstractChallenge> Challenges::createChallengeByID(std::string_view id) {

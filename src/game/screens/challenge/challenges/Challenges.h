@@ -51,6 +51,11 @@ public:
     static void unregisterClass(std::string_view id);
 
     static bool isListed(std::string_view id);
+
+    // For tests that run a stand-in game: a record under an id of its own, listed beside the 22
+    // until it is taken out again. Gives the record kept.
+    static ChallengeInfo& addTestRecord(ChallengeInfo info);
+    static void removeTestRecord(std::string_view id);
 };
 
 } // namespace game
