@@ -4,6 +4,7 @@
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TelegraphChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
 #include "game/screens/challenge/challenges/running/HaskwynChallenge.h"
@@ -12,6 +13,7 @@
 #include "players/HaskwynPlayers.h"
 #include "players/PanelPlayer.h"
 #include "players/StartFirePlayers.h"
+#include "players/TelegraphPlayers.h"
 #include "players/TomahawkThrowPlayers.h"
 #include "players/WarDrumPlayers.h"
 
@@ -48,6 +50,7 @@ const std::vector<GamePlayers>& table() {
     using Grinding = GrindTheCornPlayer::Grinding;
     using Throw = TomahawkThrowPlayer::Aim;
     using B = BowAndArrowPlayer;
+    using Keying = TelegraphPlayer::Keying;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -88,6 +91,13 @@ const std::vector<GamePlayers>& table() {
           {Players::FAIL, "never pulls: every arrow drops at the archer's feet, no points", archer({})},
           {Players::FACT, "strikes the fact board, the log, the hide and the board again, then never pulls",
            archer({B::AIM_FACTOID, B::AIM_LOG, B::AIM_HIDE, B::AIM_FACTOID})}}},
+        {game::TelegraphChallenge::ID,
+         {{Players::PASS, "presses as each symbol reaches the line and lets go at its end: every letter sent",
+           maker<TelegraphPlayer>(Keying::EverySymbol)},
+          {Players::FAIL, "never presses: every symbol missed, only the spaces arrive",
+           maker<TelegraphPlayer>(Keying::Never)},
+          {Players::FACT, "keys every symbol; the fact rides on the third message's R",
+           maker<TelegraphPlayer>(Keying::EverySymbol)}}},
     };
     return games;
 }
