@@ -138,6 +138,9 @@ def sound_lines():
                     yield os.path.relpath(path, SOURCES), number, line
 
 
+ART_SOUND_PREFIX = "art/"
+
+
 def make_sounds(app, scratch):
     count = 0
     for source, number, line in sound_lines():
@@ -146,12 +149,18 @@ def make_sounds(app, scratch):
             raise SystemExit(f"{source}:{number}: expected path, kind, length and pitch")
         relative, kind, ms, pitch = parts[0], parts[1], int(parts[2]), float(parts[3])
         wav = os.path.join(scratch, "sound.wav")
-        out = os.path.join(app, "assets", "audio", relative)
-        os.makedirs(os.path.dirname(out), exist_ok=True)
+        # A path under "art/" is a frame sound of an art package: it sits beside the package in both
+        # definitions, where the package's frames name it.
+        if relative.startswith(ART_SOUND_PREFIX):
+            outs = [os.path.join(app, "assets", d, relative[len(ART_SOUND_PREFIX):]) for d in DEFINITIONS]
+        else:
+            outs = [os.path.join(app, "assets", "audio", relative)]
         # -R: repeatable noise and plucks, so the bytes are the same on every run.
         subprocess.run(["sox", "-R", "-n", "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", wav]
                        + synth_effects(kind, ms / 1000, pitch), check=True)
-        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", wav, out], check=True)
+        for out in outs:
+            os.makedirs(os.path.dirname(out), exist_ok=True)
+            subprocess.run(["lame", "--quiet", "-m", "m", "-b", "64", wav, out], check=True)
         count += 1
     return count
 

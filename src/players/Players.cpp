@@ -8,6 +8,7 @@
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/SawTheLogChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
+#include "game/screens/challenge/challenges/TelegraphChallenge.h"
 #include "game/screens/challenge/challenges/TobrellKiteChallenge.h"
 #include "game/screens/challenge/challenges/TomahawkThrowChallenge.h"
 #include "game/screens/challenge/challenges/WarDrumChallenge.h"
@@ -24,6 +25,7 @@
 #include "players/PonyExpressPlayers.h"
 #include "players/SawTheLogPlayers.h"
 #include "players/StartFirePlayers.h"
+#include "players/TelegraphPlayers.h"
 #include "players/TobrellKitePlayers.h"
 #include "players/TomahawkThrowPlayers.h"
 #include "players/WarDrumPlayers.h"
@@ -67,6 +69,7 @@ const std::vector<GamePlayers>& table() {
     using Flying = TobrellKitePlayer::Flying;
     using Tending = PlantCornPlayer::Tending;
     using Answer = BlacksmithPlayer::Answer;
+    using Keying = TelegraphPlayer::Keying;
     static const std::vector<GamePlayers> games = {
         {game::StartFireChallenge::ID,
          {{Players::PASS, "bows fast until the fire is lit", maker<StartFirePlayer>(Bowing::Fast)},
@@ -155,6 +158,13 @@ const std::vector<GamePlayers>& table() {
           {Players::FAIL, "taps a wrong item in the first turn", maker<BlacksmithPlayer>(Answer::Wrong)},
           {Players::FACT, "presses the fact badge, then taps a wrong item",
            maker<BlacksmithPlayer>(Answer::Fact)}}},
+        {game::TelegraphChallenge::ID,
+         {{Players::PASS, "presses as each symbol reaches the line and lets go at its end: every letter sent",
+           maker<TelegraphPlayer>(Keying::EverySymbol)},
+          {Players::FAIL, "never presses: every symbol missed, only the spaces arrive",
+           maker<TelegraphPlayer>(Keying::Never)},
+          {Players::FACT, "keys every symbol; the fact rides on the third message's R",
+           maker<TelegraphPlayer>(Keying::EverySymbol)}}},
     };
     return games;
 }
