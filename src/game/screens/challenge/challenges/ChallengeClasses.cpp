@@ -5,6 +5,7 @@
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
+#include "game/screens/challenge/challenges/PanningGoldChallenge.h"
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
 #include "game/screens/challenge/challenges/TeaPartyChallenge.h"
@@ -24,6 +25,8 @@ void registerChallengeClasses() {
                               [] { return std::make_shared<BowAndArrowChallenge>(); });
     Challenges::registerClass(ChallengeID::GRIND_THE_CORN,
                               [] { return std::make_shared<GrindTheCornChallenge>(); });
+    Challenges::registerClass(ChallengeID::PAN_FOR_GOLD,
+                              [] { return std::make_shared<PanningGoldChallenge>(); });
     Challenges::registerClass(ChallengeID::PLANT_CORN, [] { return std::make_shared<PlantCornChallenge>(); });
     Challenges::registerClass(ChallengeID::START_FIRE, [] { return std::make_shared<StartFireChallenge>(); });
     Challenges::registerClass(ChallengeID::FLY_KITE, [] { return std::make_shared<TobrellKiteChallenge>(); });
