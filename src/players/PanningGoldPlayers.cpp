@@ -16,6 +16,8 @@ void PanningGoldPlayer::play(const Turn& turn, Pointer& pointer) {
     ++_frame;
     if (_panning == Panning::LeftUp)
         return strokeLeftUp(turn, pointer);
+    if (_panning == Panning::Gold && _mega && _ounces >= game::PanningGoldChallenge::GOAL_50_OUNCES)
+        return pointer.letGo();
     if (tapGlinting(turn, pointer))
         return;
     if (washedOut(turn)) {
@@ -46,6 +48,8 @@ bool PanningGoldPlayer::tapGlinting(const Turn& turn, Pointer& pointer) {
         const auto at = nugget->localToGlobal({0, 0});
         pointer.tap(at.x, at.y);
         _factTapped = _factTapped || fact;
+        _ounces += static_cast<int>(nugget->ounces);
+        _mega = _mega || nugget->isMega();
         return true;
     }
     return false;

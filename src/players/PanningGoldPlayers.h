@@ -11,10 +11,10 @@ class GoldNugget;
 namespace players {
 
 // The gold panning game's players. "pass" holds the pan and strokes it down and right until the
-// meter shows it washed out, lets go to tap each nugget as it glints, and dips for the next load,
-// until the clock runs out (every ounce gives a second back, so it goes on a while); "fail" does
-// nothing; "fact" pans the same way but taps only the fact nugget; "leftup" holds the pan and
-// strokes it only up and to the left.
+// meter shows it washed out, lets go to tap each nugget as it glints, and dips for the next load;
+// once it has tapped 50 oz and a mega nugget it lets go and waits for the clock (every ounce gives a
+// second back, so one who never stopped would go on very long). "fail" does nothing; "fact" pans the
+// same way but taps only the fact nugget; "leftup" holds the pan and strokes it only up and left.
 class PanningGoldPlayer final : public Player {
 public:
     enum class Panning { Gold, None, FactNugget, LeftUp };
@@ -39,6 +39,9 @@ private:
     void stroke(const Turn& turn, Pointer& pointer);
     void strokeLeftUp(const Turn& turn, Pointer& pointer);
 
+    // The tally a person keeps of the ounces tapped; "pass" stops once it holds every goal.
+    int _ounces = 0;
+    bool _mega = false;
     Panning _panning;
     int _frame = 0;
     bool _factTapped = false;

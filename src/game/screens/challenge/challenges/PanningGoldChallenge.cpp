@@ -10,6 +10,7 @@
 #include "game/screens/challenge/Voriri.h"
 #include "game/screens/challenge/challenges/fx/ParticleEmitter.h"
 #include "game/screens/challenge/challenges/fx/SparkleEmmiter.h"
+#include "game/screens/challenge/challenges/fx/SparkleParticle.h"
 #include "game/screens/challenge/challenges/fx/StreamRipple.h"
 #include "game/screens/challenge/challenges/panningGold/GoldNugget.h"
 #include "game/screens/challenge/challenges/panningGold/MegaNuggetBanner.h"
@@ -464,6 +465,11 @@ void PanningGoldChallenge::tickPan(double deltaTime, double k) {
 
 void PanningGoldChallenge::glint(GoldNugget& nugget) {
     _sparkles->emittSparkle({nugget.x(), nugget.y()});
+    // The sparkle lies over the nugget: it must not take the tap meant for it.
+    for (const auto& sparkle : _sparkles->running()) {
+        sparkle->setMouseEnabled(false);
+        sparkle->setMouseChildren(false);
+    }
     nugget.pickable = true;
     if (nugget.isMega())
         _nuggetMega->play();

@@ -48,6 +48,7 @@ TEST(GoldNugget, ANewNuggetIsWholeAndResetHidesIt) {
     EXPECT_TRUE(nugget->isMega());
     nugget->reset();
     EXPECT_EQ(nugget->scaleX(), 0);
+    EXPECT_FALSE(nugget->visible());
     EXPECT_GE(nugget->panCount, 0);
     EXPECT_LT(nugget->panCount, 100);
 }

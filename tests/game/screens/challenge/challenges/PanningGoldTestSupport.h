@@ -31,6 +31,7 @@ struct PanningGoldChallengeProbe {
     static bool factInPan(const Game& g) { return g._factInPan; }
     static PanningGoldMeter& meter(const Game& g) { return *g._meter; }
     static const std::shared_ptr<platform::MovieClip>& scene(const Game& g) { return g._scene; }
+    static const std::shared_ptr<platform::MovieClip>& pan(const Game& g) { return g._pan; }
     static AmbientSound* panLoop(const Game& g) { return g._panLoop.get(); }
     static void dip(Game& g) {
         platform::Event e(platform::Event::CHANGE);

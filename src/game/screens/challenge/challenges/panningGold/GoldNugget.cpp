@@ -50,6 +50,7 @@ void GoldNugget::reset() {
     view->setScale(1);
     view->setAlpha(1);
     setScale(0);
+    setVisible(false);
     setMouseEnabled(true);
 }
 
@@ -76,6 +77,8 @@ void GoldNugget::tick(double deltaTime) {
     const double k = 60 * deltaTime;
     const double target = pickable ? 1 : 0;
     setScale(scaleX() + (target - scaleX()) * GROW_EASE * k);
+    // A nugget shrunk to nothing is hidden: a zero scale would otherwise still take taps.
+    setVisible(scaleX() > HIDDEN_SCALE);
 }
 
 void GoldNugget::collect() {

@@ -26,6 +26,7 @@ public:
     static constexpr int PAN_COUNT_RANGE = 100;
     static constexpr double TAP_RADIUS = 40;
     static constexpr double GROW_EASE = 0.2;
+    static constexpr double HIDDEN_SCALE = 0.001;
     static constexpr int COLLECT_FRAMES = 15;
     static constexpr double COLLECT_SWELL = 0.5;
 
