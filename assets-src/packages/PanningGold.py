@@ -31,12 +31,13 @@ def nugget(pkg, size):
 
 
 def scene(pkg):
-    bank = pkg.shape("scene.bank", [fill("#7a9a4a"), rect(-900, -600, 1800, 1200), end_fill()])
-    river = pkg.shape("scene.river", [fill("#3f7fb0"), path(
-        "M -380 -600 Q -260 0 -420 600 L 420 600 Q 300 0 420 -600 Z"), end_fill()])
-    stones = pkg.shape("scene.stones", [fill("#8c8275"), ellipse(-520, -200, 90, 50), ellipse(480, 150, 110, 60),
-                                        ellipse(-480, 300, 70, 40), ellipse(520, -330, 80, 46), end_fill()])
-    vignette = pkg.shape("scene.vignette", [fill("#1c4f78", 0.35), ellipse(-360, -420, 720, 840), end_fill()])
+    # One picture for the banks, the river and its stones: drawn once and copied whole.
+    ground = pkg.shape("scene.ground", [
+        fill("#7a9a4a"), rect(-900, -600, 1800, 1200), end_fill(),
+        fill("#3f7fb0"), path("M -380 -600 Q -260 0 -420 600 L 420 600 Q 300 0 420 -600 Z"), end_fill(),
+        fill("#8c8275"), ellipse(-520, -200, 90, 50), ellipse(480, 150, 110, 60), ellipse(-480, 300, 70, 40),
+        ellipse(520, -330, 80, 46), end_fill()])
+    vignette = pkg.shape("scene.vignette", [fill("#1c4f78", 0.35), ellipse(-240, -300, 480, 600), end_fill()])
     ripple_holder = pkg.clip("Stream.water", [])
     stream = pkg.clip("Stream", [child("vignette", pkg.clip("Vignette", [child("", vignette)])),
                                  child("water", ripple_holder)])
@@ -56,7 +57,7 @@ def scene(pkg):
     marker = pkg.shape("pan.spot", [fill("#ffffff", 0.01), circle(0, 0, 4), end_fill()])
     spots = pkg.clip("PanContents.nuggets", [child(f"spot{i}", marker, x=x, y=y) for i, (x, y) in enumerate(SPOTS)])
     return pkg.clip("Scene", [
-        child("", bank), child("", river), child("", stones),
+        child("", ground),
         child("stream", stream),
         child("pan_shadow", pkg.clip("PanShadow", [child("", shadow)]), x=0, y=0),
         child("pan_underwater", pkg.clip("PanUnderwater", [child("", underwater)])),
@@ -88,8 +89,11 @@ def meter(pkg):
                                     round_rect(-45, -METER_H + 20, 90, METER_H - 120, 20), end_fill()])
     ticks = pkg.shape("meter.ticks", [line(2, "#3a2a18")] +
                       [path(f"M -45 {y} L -30 {y}") for y in range(-600, -140, 92)])
-    water = pkg.shape("meter.water", [fill("#3f8fd0", 0.85), rect(-40, 0, 80, 613), end_fill(),
-                                      fill("#bfe3ff"), rect(-40, 0, 80, 6), end_fill()])
+    # Wide, so its sideways slosh still fills the tube, which masks it.
+    water = pkg.shape("meter.water", [fill("#3f8fd0", 0.85), rect(-420, 0, 840, 613), end_fill(),
+                                      fill("#bfe3ff"), rect(-420, 0, 840, 6), end_fill()])
+    window = pkg.shape("meter.window", [fill("#000000"), round_rect(-43, -METER_H + 22, 86, METER_H - 124, 18),
+                                        end_fill()])
     face = pkg.shape("meter.button", [line(3, "#3a2a18"), fill("#d04a2a"), circle(0, 0, 44), end_fill()])
     word = label_text(pkg, "meter.dip", "DIP", size=22, color="#ffffff", width=80, height=28)
     button = pkg.clip("MeterButton", [
@@ -98,8 +102,10 @@ def meter(pkg):
         frames=6, labels={"tap": 2, "tap_end": 6})
     title = label_text(pkg, "meter.title", "WATER", size=16, color="#3a2a18", width=90, height=22)
     return pkg.clip("WaterMeter", [
-        child("water", pkg.clip("Meter.water", [child("", water)]), x=0, y=-613),
-        child("", tube), child("", ticks), child("", title, x=-45, y=-METER_H),
+        child("", tube),
+        child("window", window),
+        child("water", pkg.clip("Meter.water", [child("", water)]), x=0, y=-613, mask="window"),
+        child("", ticks), child("", title, x=-45, y=-METER_H + 26),
         child("button", button, x=0, y=-50),
     ])
 
