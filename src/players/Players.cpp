@@ -5,6 +5,7 @@
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/MayflowerChallenge.h"
+#include "game/screens/challenge/challenges/PanningGoldChallenge.h"
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/SawTheLogChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
@@ -21,6 +22,7 @@
 #include "players/HaskwynPlayers.h"
 #include "players/MayflowerPlayers.h"
 #include "players/PanelPlayer.h"
+#include "players/PanningGoldPlayers.h"
 #include "players/PlantCornPlayers.h"
 #include "players/PonyExpressPlayers.h"
 #include "players/SawTheLogPlayers.h"
@@ -110,6 +112,15 @@ const std::vector<GamePlayers>& table() {
            maker<GrindTheCornPlayer>(Grinding::None)},
           {Players::FACT, "taps the fact icon by the teepees",
            maker<GrindTheCornPlayer>(Grinding::FactIcon)}}},
+        {game::PanningGoldChallenge::ID,
+         {{Players::PASS, "strokes the pan down and right, taps each nugget as it glints and dips again",
+           maker<PanningGoldPlayer>(PanningGoldPlayer::Panning::Gold)},
+          {Players::FAIL, "does nothing: no gold when the time runs out",
+           maker<PanningGoldPlayer>(PanningGoldPlayer::Panning::None)},
+          {Players::FACT, "pans and taps only the fact nugget as it glints",
+           maker<PanningGoldPlayer>(PanningGoldPlayer::Panning::FactNugget)},
+          {"leftup", "strokes the pan only up and to the left",
+           maker<PanningGoldPlayer>(PanningGoldPlayer::Panning::LeftUp)}}},
         {game::TomahawkThrowChallenge::ID,
          {{Players::PASS, "throws as the dot crosses the crosshair's centre: four hits",
            maker<TomahawkThrowPlayer>(Throw::OnCentre)},

@@ -6,6 +6,7 @@
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/MayflowerChallenge.h"
+#include "game/screens/challenge/challenges/PanningGoldChallenge.h"
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
 #include "game/screens/challenge/challenges/SawTheLogChallenge.h"
 #include "game/screens/challenge/challenges/StartFireChallenge.h"
@@ -29,6 +30,8 @@ void registerChallengeClasses() {
                               [] { return std::make_shared<BowAndArrowChallenge>(); });
     Challenges::registerClass(ChallengeID::GRIND_THE_CORN,
                               [] { return std::make_shared<GrindTheCornChallenge>(); });
+    Challenges::registerClass(ChallengeID::PAN_FOR_GOLD,
+                              [] { return std::make_shared<PanningGoldChallenge>(); });
     Challenges::registerClass(ChallengeID::PLANT_CORN, [] { return std::make_shared<PlantCornChallenge>(); });
     Challenges::registerClass(ChallengeID::SAW_THE_LOG,
                               [] { return std::make_shared<SawTheLogChallenge>(); });
