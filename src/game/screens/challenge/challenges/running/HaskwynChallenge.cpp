@@ -162,10 +162,7 @@ void HaskwynChallenge::open() {
     RunningChallenge::open();
     if (artBroken() || disposed() || !_runner)
         return;
-    _runner->addEventListener(Runner::EVENT_CRASH, this, &HaskwynChallenge::onRiderCrash);
-    _runner->addEventListener(Runner::EVENT_JUMP, this, &HaskwynChallenge::onRiderJump);
-    _runner->addEventListener(Runner::EVENT_JUMP_LAND, this, &HaskwynChallenge::onRiderLand);
-    _runner->addEventListener(Runner::EVENT_RUN, this, &HaskwynChallenge::onRiderRun);
+    listenToRider();
     setRunSpeed(0);
     setRunType(0);
     _phase = Phase::Standing;
@@ -308,29 +305,6 @@ void HaskwynChallenge::onRunnerCrashComplete() {
 }
 
 // Sound ---------------------------------------------------------------------------------------------
-
-void HaskwynChallenge::onRiderRun(platform::Event&) {
-    if (_sfxRun && !_sfxRun->sound()->isPlaying())
-        _sfxRun->play();
-}
-
-void HaskwynChallenge::onRiderJump(platform::Event&) {
-    if (_sfxRun)
-        _sfxRun->stop();
-    _jumpSounds[static_cast<std::size_t>(platform::Random::nextInt(0, 2))]->play();
-}
-
-void HaskwynChallenge::onRiderLand(platform::Event&) {
-    if (_sfxRun)
-        _sfxRun->play();
-    _landSound->play();
-}
-
-void HaskwynChallenge::onRiderCrash(platform::Event&) {
-    if (_sfxRun)
-        _sfxRun->stop();
-    _crashSound->play();
-}
 
 void HaskwynChallenge::backgroundTick(double deltaTime) {
     RunningChallenge::backgroundTick(deltaTime);

@@ -101,10 +101,6 @@ private:
     void updateLights();
     void onRingComplete(platform::Event& event);
     void onWoodBreakComplete(platform::Event& event);
-    void onRiderRun(platform::Event& event);
-    void onRiderJump(platform::Event& event);
-    void onRiderLand(platform::Event& event);
-    void onRiderCrash(platform::Event& event);
     void stopRing();
     int bells() const;
 
@@ -120,10 +116,6 @@ private:
     std::shared_ptr<framework::Timeline> _woodBreak;
     std::shared_ptr<framework::Timeline> _ring;
     std::shared_ptr<ChallengeScoreboard> _scoreboard;
-    std::shared_ptr<AmbientSound> _sfxRun;
-    std::vector<std::shared_ptr<framework::BasicSound>> _jumpSounds;
-    std::shared_ptr<framework::BasicSound> _landSound;
-    std::shared_ptr<framework::BasicSound> _crashSound;
     std::shared_ptr<framework::BasicSound> _ringSound;
 
     friend struct HaskwynChallengeProbe;

@@ -191,10 +191,7 @@ void PonyExpressChallenge::open() {
     RunningChallenge::open();
     if (artBroken() || disposed() || !_runner)
         return;
-    _runner->addEventListener(Runner::EVENT_CRASH, this, &PonyExpressChallenge::onRiderCrash);
-    _runner->addEventListener(Runner::EVENT_JUMP, this, &PonyExpressChallenge::onRiderJump);
-    _runner->addEventListener(Runner::EVENT_JUMP_LAND, this, &PonyExpressChallenge::onRiderLand);
-    _runner->addEventListener(Runner::EVENT_RUN, this, &PonyExpressChallenge::onRiderRun);
+    listenToRider();
     _phase = Phase::Riding;
     _jumpHold.reset();
     _miles = 0;
@@ -370,29 +367,6 @@ void PonyExpressChallenge::startMusic() {
 void PonyExpressChallenge::startTheme() {
     if (_sfxTheme)
         _sfxTheme->play();
-}
-
-void PonyExpressChallenge::onRiderRun(platform::Event&) {
-    if (_sfxRun && !_sfxRun->sound()->isPlaying())
-        _sfxRun->play();
-}
-
-void PonyExpressChallenge::onRiderJump(platform::Event&) {
-    if (_sfxRun)
-        _sfxRun->stop();
-    _jumpSounds[static_cast<std::size_t>(platform::Random::nextInt(0, 2))]->play();
-}
-
-void PonyExpressChallenge::onRiderLand(platform::Event&) {
-    if (_sfxRun)
-        _sfxRun->play();
-    _landSound->play();
-}
-
-void PonyExpressChallenge::onRiderCrash(platform::Event&) {
-    if (_sfxRun)
-        _sfxRun->stop();
-    _crashSound->play();
 }
 
 void PonyExpressChallenge::backgroundTick(double deltaTime) {

@@ -109,10 +109,6 @@ private:
     void startMusic();
     void startTheme();
     void onFactClick(platform::MouseEvent& event);
-    void onRiderRun(platform::Event& event);
-    void onRiderJump(platform::Event& event);
-    void onRiderLand(platform::Event& event);
-    void onRiderCrash(platform::Event& event);
     void stopListening();
 
     Phase _phase = Phase::Riding;
@@ -129,12 +125,8 @@ private:
     bool _listeningForFact = false;
     std::shared_ptr<ChallengeScoreboard> _challengeScore;
     std::unique_ptr<ChallengeStopwatch> _stopwatch;
-    std::shared_ptr<AmbientSound> _sfxRun;
     std::shared_ptr<AmbientSound> _sfxTheme;
     std::unique_ptr<TimeBomb> _sfxBomb;
-    std::vector<std::shared_ptr<framework::BasicSound>> _jumpSounds;
-    std::shared_ptr<framework::BasicSound> _landSound;
-    std::shared_ptr<framework::BasicSound> _crashSound;
     std::shared_ptr<framework::BasicSound> _rattleSound;
     std::shared_ptr<framework::BasicSound> _strikeSound;
     std::shared_ptr<framework::BasicSound> _introSound;

@@ -1,11 +1,15 @@
 #include "game/screens/challenge/challenges/running/RunningChallenge.h"
 
 #include "framework/display/BitmapShape.h"
+#include "framework/media/AudioSWF.h"
+#include "framework/media/BasicSound.h"
+#include "game/audio/AmbientSound.h"
 #include "game/screens/challenge/challenges/running/CollisionEvent.h"
 #include "game/screens/challenge/challenges/running/Runner.h"
 #include "game/screens/challenge/challenges/utils/ParallaxObjectLayer.h"
 #include "game/screens/challenge/challenges/utils/ParallaxTileSet.h"
 #include "platform/art/ArtContract.h"
+#include "platform/core/Random.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 
@@ -267,6 +271,43 @@ void RunningChallenge::dispose() {
     stopListeningToRunner();
     removeChildren();
     AbstractChallenge::dispose();
+}
+
+// The rider's sounds -----------------------------------------------------------------------------
+
+void RunningChallenge::listenToRider() {
+    _runner->addEventListener(Runner::EVENT_CRASH, this, &RunningChallenge::onRiderCrash);
+    _runner->addEventListener(Runner::EVENT_JUMP, this, &RunningChallenge::onRiderJump);
+    _runner->addEventListener(Runner::EVENT_JUMP_LAND, this, &RunningChallenge::onRiderLand);
+    _runner->addEventListener(Runner::EVENT_RUN, this, &RunningChallenge::onRiderRun);
+}
+
+void RunningChallenge::onRiderRun(platform::Event&) {
+    if (_sfxRun && !_sfxRun->sound()->isPlaying())
+        _sfxRun->play();
+}
+
+void RunningChallenge::onRiderJump(platform::Event&) {
+    if (_sfxRun)
+        _sfxRun->stop();
+    if (!_jumpSounds.empty())
+        _jumpSounds[static_cast<std::size_t>(
+                        platform::Random::nextInt(0, static_cast<int>(_jumpSounds.size()) - 1))]
+            ->play();
+}
+
+void RunningChallenge::onRiderLand(platform::Event&) {
+    if (_sfxRun)
+        _sfxRun->play();
+    if (_landSound)
+        _landSound->play();
+}
+
+void RunningChallenge::onRiderCrash(platform::Event&) {
+    if (_sfxRun)
+        _sfxRun->stop();
+    if (_crashSound)
+        _crashSound->play();
 }
 
 } // namespace game

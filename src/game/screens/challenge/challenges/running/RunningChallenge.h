@@ -13,8 +13,13 @@ class MouseEvent;
 class MovieClip;
 } // namespace platform
 
+namespace framework {
+class BasicSound;
+}
+
 namespace game {
 
+class AmbientSound;
 class CollisionEvent;
 class ParallaxObjectLayer;
 class ParallaxTileSet;
@@ -101,9 +106,22 @@ protected:
     // Rejects the art (the run then ends) and returns false when it is missing.
     bool acceptRunner(const platform::MovieClip& runnerView, const std::string& path);
 
+    // The rider's own sounds, which every ride plays the same way on the rider's events: the gallop
+    // loop stops for a jump and a crash and comes back on landing; a jump plays one of its sounds at
+    // random. A ride fills them in its `build` and calls `listenToRider` once the rider exists.
+    void listenToRider();
+    void onRiderRun(platform::Event& event);
+    void onRiderJump(platform::Event& event);
+    void onRiderLand(platform::Event& event);
+    void onRiderCrash(platform::Event& event);
+
     // The course scale: one course unit is this many scene units. Set before any build call.
     double _scale = 1;
     std::shared_ptr<Runner> _runner;
+    std::shared_ptr<AmbientSound> _sfxRun;
+    std::vector<std::shared_ptr<framework::BasicSound>> _jumpSounds;
+    std::shared_ptr<framework::BasicSound> _landSound;
+    std::shared_ptr<framework::BasicSound> _crashSound;
 
 private:
     std::shared_ptr<ParallaxObjectLayer>
