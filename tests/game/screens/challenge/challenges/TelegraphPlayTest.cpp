@@ -1,6 +1,6 @@
 // The library's players through the real host: every symbol keyed over the three messages and a
-// replay, never a press, presses the host holds back, a pause mid-game, short pools and disposal with
-// the key held.
+// replay, never a press, presses the host holds back, a pause mid-game, a press held into it and disposal
+// with the key held.
 
 #include "TelegraphTestSupport.h"
 
@@ -217,4 +217,25 @@ TEST_F(TelegraphTest, DisposingWhileTheKeyIsHeldLeavesNothingRegistered) {
     pointer.letGo();
     driver.tapAt(640, 300);
     driver.step(30);
+}
+
+TEST_F(TelegraphTest, APauseMidGameHoldsTheStripAndPlayResumesBehindTheCountdown) {
+    playGame();
+    auto g = running();
+    ASSERT_TRUE(g);
+    driver.step(60);
+    framework::App::state().callOverlay(ScreenID::PAUSE);
+    ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == ScreenID::PAUSE && host()->paused(); }, 10));
+    const double x = Probe::holderX(*g);
+    driver.step(120);
+    EXPECT_EQ(Probe::holderX(*g), x) << "the strip waits";
+    EXPECT_TRUE(Probe::matcher(*g).paused());
+    press(game::PlaceholderPause::RESUME);
+    ASSERT_TRUE(host()->countdown()->isStarted());
+    driver.step(10);
+    EXPECT_EQ(Probe::holderX(*g), x) << "still held behind the countdown";
+    ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 400));
+    driver.step(10);
+    EXPECT_LT(Probe::holderX(*g), x);
+    EXPECT_FALSE(Probe::matcher(*g).paused());
 }
