@@ -386,8 +386,10 @@ void TelegraphChallenge::update(double deltaTime) {
 
 void TelegraphChallenge::setPaused(bool paused) {
     if (paused && _telegraphDown) {
-        // The held press is abandoned: no release judgement, no report; a new press is needed.
+        // The held press is abandoned: no release judgement, no report; a new press is needed, and
+        // the key springs back up.
         stageDrag.end();
+        _telegraphDown = false;
         if (_phase == Phase::Keying)
             setMouseEnabled(true);
         if (_beep)
