@@ -9,6 +9,8 @@
 #include "platform/events/MouseEvent.h"
 #include "players/TelegraphPlayers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <vector>
 
 using namespace telegraph_test;
@@ -238,4 +240,34 @@ TEST_F(TelegraphTest, APauseMidGameHoldsTheStripAndPlayResumesBehindTheCountdown
     driver.step(10);
     EXPECT_LT(Probe::holderX(*g), x);
     EXPECT_FALSE(Probe::matcher(*g).paused());
+}
+
+TEST_F(TelegraphTest, PoolsShortOfTheMessageAreLoggedAndEndTheRunWithNothing) {
+    // The generated art with its letter pool cut to ten letters: too few for any message.
+    auto art = nlohmann::json::parse(readWholeFile(generatedApp() / "assets/sd/challenges/Telegraph.art"));
+    int cut = 0;
+    for (auto& [name, symbol] : art["symbols"].items()) {
+        if (!symbol.contains("children"))
+            continue;
+        auto& children = symbol["children"];
+        if (!children.is_array() || children.size() < 42 || children[0].value("name", "") != "l0")
+            continue;
+        children.erase(children.begin() + 10, children.end());
+        ++cut;
+    }
+    ASSERT_EQ(cut, 1) << "one letter pool in the art";
+    SwappedAppFolder swapped(appFolder(), {{"assets/sd/challenges/Telegraph.art", art.dump()}});
+    files.setFolder(platform::FileSystem::Root::Application, swapped.path());
+    openGame();
+    press(game::PlaceholderGamePanel::PLAY);
+    ASSERT_TRUE(runToResult());
+    EXPECT_TRUE(log.contains("[TelegraphChallenge] missing 'codeUI/letters:")) << [&] {
+        std::string all;
+        for (const auto& line : log.lines())
+            all += line + "\n";
+        return all;
+    }();
+    ASSERT_TRUE(game::Voriri::challengeResult());
+    EXPECT_EQ(game::Voriri::challengeResult()->score, 0);
+    EXPECT_FALSE(game::Voriri::challengeResult()->passed);
 }
