@@ -4,6 +4,7 @@
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
+#include "game/screens/challenge/challenges/HandCarChallenge.h"
 #include "game/screens/challenge/challenges/MayflowerChallenge.h"
 #include "game/screens/challenge/challenges/PanningGoldChallenge.h"
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
@@ -19,6 +20,7 @@
 #include "players/BlacksmithPlayers.h"
 #include "players/BowAndArrowPlayers.h"
 #include "players/GrindTheCornPlayers.h"
+#include "players/HandCarPlayers.h"
 #include "players/HaskwynPlayers.h"
 #include "players/MayflowerPlayers.h"
 #include "players/PanelPlayer.h"
@@ -135,6 +137,18 @@ const std::vector<GamePlayers>& table() {
           {Players::FAIL, "never pulls: every arrow drops at the archer's feet, no points", archer({})},
           {Players::FACT, "strikes the fact board, the log, the hide and the board again, then never pulls",
            archer({B::AIM_FACTOID, B::AIM_LOG, B::AIM_HIDE, B::AIM_FACTOID})}}},
+        {game::HandCarChallenge::ID,
+         {{Players::PASS, "taps the sweet spot of every pass: boosts, the station well under 30 s",
+           maker<HandCarPlayer>(HandCarPlayer::Aim::SweetSpot)},
+          {Players::FAIL, "pumps until the train shows, then stops: caught by the train",
+           maker<HandCarPlayer>(HandCarPlayer::Aim::Caught)},
+          {Players::FACT, "taps the fact sign when it shows, else the sweet spot",
+           maker<HandCarPlayer>(HandCarPlayer::Aim::Fact)},
+          {"yellow", "taps only in the yellow band: no boost",
+           maker<HandCarPlayer>(HandCarPlayer::Aim::Yellow)},
+          {"red", "taps only in the red band: the car never moves",
+           maker<HandCarPlayer>(HandCarPlayer::Aim::Red)},
+          {"still", "never taps: the car never moves", maker<HandCarPlayer>(HandCarPlayer::Aim::None)}}},
         {game::SawTheLogChallenge::ID,
          {{Players::PASS, "taps the sweet spot of each pass until seven logs are cut",
            maker<SawTheLogPlayer>(Saw::SweetSpots)},

@@ -5,6 +5,7 @@
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
+#include "game/screens/challenge/challenges/HandCarChallenge.h"
 #include "game/screens/challenge/challenges/MayflowerChallenge.h"
 #include "game/screens/challenge/challenges/PanningGoldChallenge.h"
 #include "game/screens/challenge/challenges/PlantCornChallenge.h"
@@ -30,6 +31,7 @@ void registerChallengeClasses() {
                               [] { return std::make_shared<BowAndArrowChallenge>(); });
     Challenges::registerClass(ChallengeID::GRIND_THE_CORN,
                               [] { return std::make_shared<GrindTheCornChallenge>(); });
+    Challenges::registerClass(ChallengeID::HAND_CAR, [] { return std::make_shared<HandCarChallenge>(); });
     Challenges::registerClass(ChallengeID::PAN_FOR_GOLD,
                               [] { return std::make_shared<PanningGoldChallenge>(); });
     Challenges::registerClass(ChallengeID::PLANT_CORN, [] { return std::make_shared<PlantCornChallenge>(); });
