@@ -1,5 +1,8 @@
 #include "HandCarTestSupport.h"
 
+#include "game/screens/challenge/challenges/ui/ChallengeCountdown.h"
+#include "platform/display/Stage.h"
+
 #include <gmock/gmock.h>
 
 using namespace handcar_test;
@@ -97,4 +100,72 @@ TEST_F(HandCarIdle, ACarNeverPumpedWaitsWithoutLimit) {
 
 TEST_F(HandCarIdle, ACarTappedOnlyRedWaitsWithoutLimit) {
     playIdle("red");
+}
+
+TEST_F(HandCarTest, TheFactIsFoundByTappingTheSignAndTheSignNeverReturns) {
+    playGame();
+    auto game = running();
+    ASSERT_TRUE(game);
+    auto fact = player(players::Players::FACT);
+    bool found = false;
+    for (int i = 0; i < 90 * 60 && Voriri::state() == ChallengeState::PLAYING; ++i) {
+        playFrame(*fact);
+        if (!found && framework::App::user()->hasFact(HandCarChallenge::ID))
+            found = true;
+        if (found) {
+            ASSERT_FALSE(Probe::factoid(*game).active) << "no sign once the fact is held";
+        }
+    }
+    ASSERT_TRUE(found) << "the seeded run shows the sign";
+    EXPECT_TRUE(log.contains("NEW FACT FOUND!: handCar"));
+}
+
+TEST_F(HandCarTest, APauseFreezesTheStopwatchAndStopsTheTrainLoopAndResumeTakesNoTapBehindTheCountdown) {
+    playGame();
+    auto game = running();
+    ASSERT_TRUE(game);
+    auto pass = player(players::Players::PASS);
+    for (int i = 0; i < 5 * 60; ++i)
+        playFrame(*pass);
+    ASSERT_TRUE(Probe::timerStarted(*game));
+    ASSERT_TRUE(Probe::trainLoop(*game));
+    EXPECT_TRUE(Probe::trainLoop(*game)->sound()->isPlaying());
+
+    framework::App::state().callOverlay(game::ScreenID::PAUSE);
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return overlayID() == game::ScreenID::PAUSE && host()->paused(); }, 10));
+    const int ms = Probe::stopwatch(*game).time;
+    const double distance = Probe::distance(*game);
+    driver.step(120);
+    EXPECT_EQ(Probe::stopwatch(*game).time, ms);
+    EXPECT_EQ(Probe::distance(*game), distance);
+    EXPECT_FALSE(Probe::trainLoop(*game)->sound()->isPlaying());
+
+    press(game::PlaceholderPause::RESUME);
+    ASSERT_TRUE(host()->countdown()->isStarted());
+    const double speed = Probe::speed(*game);
+    for (int i = 0; i < 3; ++i)
+        driver.tapAt(driver.stage().stageWidth() / 2, driver.stage().stageHeight() * 0.45);
+    EXPECT_EQ(Probe::speed(*game), speed);
+    ASSERT_TRUE(driver.stepUntil([&] { return !host()->paused(); }, 300));
+    EXPECT_TRUE(Probe::trainLoop(*game)->sound()->isPlaying());
+    driver.step(30);
+    EXPECT_GT(Probe::stopwatch(*game).time, ms);
+}
+
+TEST_F(HandCarTest, LeavingMidRaceWithTheTrainLoudLeavesNothingRegistered) {
+    const std::size_t frameListeners = driver.stage().listenerCount(platform::Event::ENTER_FRAME);
+    playGame();
+    std::weak_ptr<HandCarChallenge> game = running();
+    auto caught = player(players::Players::FAIL);
+    // The train closes in: its loop grows loud and the whistles sound.
+    ASSERT_TRUE(playUntil(
+        *caught, [&] { return Probe::trainLoop(*game.lock())->sound()->volume() > 0.7; }, 90 * 60));
+    framework::App::state().callOverlay(game::ScreenID::PAUSE);
+    ASSERT_TRUE(driver.stepUntil([&] { return overlayID() == game::ScreenID::PAUSE; }, 10));
+    press(game::PlaceholderPause::QUIT);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return app->currentScreen() && app->currentScreen()->name() == "EraSelect"; }, 10));
+    EXPECT_TRUE(game.expired());
+    EXPECT_EQ(driver.stage().listenerCount(platform::Event::ENTER_FRAME), frameListeners);
 }
