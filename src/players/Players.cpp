@@ -2,6 +2,7 @@
 
 #include "game/screens/challenge/challenges/BlacksmithChallenge.h"
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
+#include "game/screens/challenge/challenges/CattleWrangleChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/HandCarChallenge.h"
@@ -19,6 +20,7 @@
 #include "game/screens/challenge/challenges/running/PonyExpressChallenge.h"
 #include "players/BlacksmithPlayers.h"
 #include "players/BowAndArrowPlayers.h"
+#include "players/CattleWranglePlayers.h"
 #include "players/GrindTheCornPlayers.h"
 #include "players/HandCarPlayers.h"
 #include "players/HaskwynPlayers.h"
@@ -130,6 +132,13 @@ const std::vector<GamePlayers>& table() {
            maker<TomahawkThrowPlayer>(Throw::OffCentre)},
           {Players::FACT, "taps the fact icon, then throws on the centre",
            maker<TomahawkThrowPlayer>(Throw::FactIcon)}}},
+        {game::CattleWrangleChallenge::ID,
+         {{Players::PASS, "flicks the settled loop straight up as the cow nears the middle",
+           maker<CattleWrangleThrower>(CattleWrangleThrower::Aim::EveryCow)},
+          {Players::FAIL, "never throws: all ten cows walk off",
+           maker<CattleWrangleThrower>(CattleWrangleThrower::Aim::Never)},
+          {Players::FACT, "throws only at a cow that shows the fact's marker",
+           maker<CattleWrangleThrower>(CattleWrangleThrower::Aim::MarkedCow)}}},
         {game::BowAndArrowChallenge::ID,
          {{Players::PASS, "hits the log, the hide and the pumpkin twice, then shoots over everything",
            archer({B::AIM_LOG, B::AIM_HIDE, B::AIM_PUMPKIN, B::AIM_PUMPKIN, B::AIM_OVER, B::AIM_OVER,

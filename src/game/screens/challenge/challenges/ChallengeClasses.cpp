@@ -3,6 +3,7 @@
 #include "game/screens/challenge/ChallengeID.h"
 #include "game/screens/challenge/challenges/BlacksmithChallenge.h"
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
+#include "game/screens/challenge/challenges/CattleWrangleChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/HandCarChallenge.h"
@@ -39,6 +40,8 @@ void registerChallengeClasses() {
                               [] { return std::make_shared<SawTheLogChallenge>(); });
     Challenges::registerClass(ChallengeID::START_FIRE, [] { return std::make_shared<StartFireChallenge>(); });
     Challenges::registerClass(ChallengeID::FLY_KITE, [] { return std::make_shared<TobrellKiteChallenge>(); });
+    Challenges::registerClass(ChallengeID::CATTLE_WRANGLE,
+                              [] { return std::make_shared<CattleWrangleChallenge>(); });
     Challenges::registerClass(ChallengeID::TEA_PARTY, [] { return std::make_shared<TeaPartyChallenge>(); });
     Challenges::registerClass(ChallengeID::TELEGRAPH, [] { return std::make_shared<TelegraphChallenge>(); });
     Challenges::registerClass(ChallengeID::TOMAHAWK_THROW,
