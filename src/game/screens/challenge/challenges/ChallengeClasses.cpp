@@ -4,6 +4,7 @@
 #include "game/screens/challenge/challenges/BlacksmithChallenge.h"
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/GoldenSpikeChallenge.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/MayflowerChallenge.h"
 #include "game/screens/challenge/challenges/PanningGoldChallenge.h"
@@ -28,6 +29,8 @@ void registerChallengeClasses() {
                               [] { return std::make_shared<BlacksmithChallenge>(); });
     Challenges::registerClass(ChallengeID::BOW_AND_ARROW,
                               [] { return std::make_shared<BowAndArrowChallenge>(); });
+    Challenges::registerClass(ChallengeID::GOLDEN_SPIKE,
+                              [] { return std::make_shared<GoldenSpikeChallenge>(); });
     Challenges::registerClass(ChallengeID::GRIND_THE_CORN,
                               [] { return std::make_shared<GrindTheCornChallenge>(); });
     Challenges::registerClass(ChallengeID::PAN_FOR_GOLD,
