@@ -4,6 +4,7 @@
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/CattleWrangleChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/GoldenSpikeChallenge.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/HandCarChallenge.h"
 #include "game/screens/challenge/challenges/MayflowerChallenge.h"
@@ -21,6 +22,7 @@
 #include "players/BlacksmithPlayers.h"
 #include "players/BowAndArrowPlayers.h"
 #include "players/CattleWranglePlayers.h"
+#include "players/GoldenSpikePlayers.h"
 #include "players/GrindTheCornPlayers.h"
 #include "players/HandCarPlayers.h"
 #include "players/HaskwynPlayers.h"
@@ -125,6 +127,15 @@ const std::vector<GamePlayers>& table() {
            maker<PanningGoldPlayer>(PanningGoldPlayer::Panning::FactNugget)},
           {"leftup", "strokes the pan only up and to the left",
            maker<PanningGoldPlayer>(PanningGoldPlayer::Panning::LeftUp)}}},
+        {game::GoldenSpikeChallenge::ID,
+         {{Players::PASS, "lets go on the first lock of each turn: ten power strikes drive the spike",
+           maker<GoldenSpikePlayer>(GoldenSpikePlayer::Release::FirstLock)},
+          {Players::FAIL, "lets go as soon as the dot shows outside the lock: every shot misses",
+           maker<GoldenSpikePlayer>(GoldenSpikePlayer::Release::OutsideLock)},
+          {Players::FACT, "taps the marker on the left train, then lets go on the first lock",
+           maker<GoldenSpikePlayer>(GoldenSpikePlayer::Release::FactFirst)},
+          {"second", "lets go on the second lock of each turn: power 3, fourteen landings",
+           maker<GoldenSpikePlayer>(GoldenSpikePlayer::Release::SecondLock)}}},
         {game::TomahawkThrowChallenge::ID,
          {{Players::PASS, "throws as the dot crosses the crosshair's centre: four hits",
            maker<TomahawkThrowPlayer>(Throw::OnCentre)},

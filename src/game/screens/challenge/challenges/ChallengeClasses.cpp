@@ -5,6 +5,7 @@
 #include "game/screens/challenge/challenges/BowAndArrowChallenge.h"
 #include "game/screens/challenge/challenges/CattleWrangleChallenge.h"
 #include "game/screens/challenge/challenges/Challenges.h"
+#include "game/screens/challenge/challenges/GoldenSpikeChallenge.h"
 #include "game/screens/challenge/challenges/GrindTheCornChallenge.h"
 #include "game/screens/challenge/challenges/HandCarChallenge.h"
 #include "game/screens/challenge/challenges/MayflowerChallenge.h"
@@ -30,6 +31,8 @@ void registerChallengeClasses() {
                               [] { return std::make_shared<BlacksmithChallenge>(); });
     Challenges::registerClass(ChallengeID::BOW_AND_ARROW,
                               [] { return std::make_shared<BowAndArrowChallenge>(); });
+    Challenges::registerClass(ChallengeID::GOLDEN_SPIKE,
+                              [] { return std::make_shared<GoldenSpikeChallenge>(); });
     Challenges::registerClass(ChallengeID::GRIND_THE_CORN,
                               [] { return std::make_shared<GrindTheCornChallenge>(); });
     Challenges::registerClass(ChallengeID::HAND_CAR, [] { return std::make_shared<HandCarChallenge>(); });
